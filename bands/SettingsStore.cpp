@@ -3,9 +3,9 @@
 #include "BandsLog.h"
 #include "SettingsText.h"
 
-#include <QDir>
-#include <QFile>
-#include <QSaveFile>
+#include "files/ReadFile.h"
+#include "files/SafeSave.h"
+
 #include <QStandardPaths>
 
 namespace orvane
@@ -15,6 +15,9 @@ namespace
 {
 
 constexpr std::string_view kSection = "StartUp";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Fifteen short keys take well under a kilobyte; anything near this is not our file.
+constexpr std::size_t kMaxFileSize = 1 << 20;
 
 bool sameKey(std::string_view a, std::string_view b)
 {
@@ -80,11 +83,6 @@ void forEachStartUpEntry(const std::vector<std::string>& lines, Visit visit)
     }
 }
 
-QString qPath(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
-
 } // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path file, TellUser tellUser)
@@ -98,36 +96,42 @@ std::filesystem::path SettingsStore::defaultPath()
     return std::filesystem::path(base.toStdString()) / "Orvane" / "Orvane.conf";
 }
 
-std::optional<std::vector<std::string>> SettingsStore::loadLines() const
+std::optional<std::vector<std::string>>& SettingsStore::lines() const
 {
-    QFile file(qPath(m_file));
-    if (!file.exists())
-        return std::vector<std::string>{};
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail("read", file.errorString().toStdString());
-        return std::nullopt;
+    if (m_loaded)
+        return m_lines;
+    m_loaded = true;
+    files::removeLeftoverTemporaries(m_file);
+    const files::FileRead file = files::readFile(m_file, kMaxFileSize);
+    switch (file.outcome) {
+    case files::FileRead::Outcome::Missing:
+        m_lines.emplace();
+        return m_lines;
+    case files::FileRead::Outcome::Unreadable:
+        fail(file.error);
+        return m_lines;
+    case files::FileRead::Outcome::Read:
+        break;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        fail("read", file.errorString().toStdString());
-        return std::nullopt;
-    }
-    std::vector<std::string> lines;
-    std::string_view rest(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    std::string_view rest = file.bytes;
+    // Editors on other systems put a byte-order mark in front of the first section.
+    if (rest.starts_with(kByteOrderMark))
+        rest.remove_prefix(kByteOrderMark.size());
+    m_lines.emplace();
     while (!rest.empty()) {
         const auto end = rest.find('\n');
         auto line = rest.substr(0, end);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        lines.emplace_back(line);
+        m_lines->emplace_back(line);
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
     }
-    return lines;
+    return m_lines;
 }
 
 std::optional<std::string> SettingsStore::read(std::string_view key) const
 {
-    const auto lines = loadLines();
+    const auto& lines = this->lines();
     if (!lines)
         return std::nullopt;
     std::optional<std::string> found;
@@ -192,7 +196,7 @@ bool SettingsStore::write(std::string_view key, std::string_view text)
 
     // Without the current content the other entries would be lost, so an unreadable file is
     // left as it is.
-    auto lines = loadLines();
+    auto& lines = this->lines();
     if (!lines)
         return false;
 
@@ -238,25 +242,34 @@ bool SettingsStore::write(std::string_view key, std::string_view text)
         }
     }
 
-    const QString folder = qPath(m_file.parent_path());
-    if (!QDir().mkpath(folder)) {
-        fail("write", "the folder " + folder.toStdString() + " cannot be created");
-        return false;
-    }
-    QSaveFile file(qPath(m_file));
-    if (!file.open(QIODevice::WriteOnly)) {
-        fail("write", file.errorString().toStdString());
+    m_unsaved = true;
+    return m_batchDepth > 0 || save();
+}
+
+bool SettingsStore::save()
+{
+    std::error_code error;
+    std::filesystem::create_directories(m_file.parent_path(), error);
+    if (error) {
+        fail("Cannot write " + m_file.string() + ": its folder cannot be created (" +
+             error.message() + ").");
         return false;
     }
     std::string content;
-    for (const auto& line : *lines)
+    for (const auto& line : *m_lines)
         content += line + "\n";
-    file.write(content.data(), static_cast<qint64>(content.size()));
-    if (!file.commit()) {
-        fail("write", file.errorString().toStdString());
+    if (const std::string why = files::saveFile(m_file, content); !why.empty()) {
+        fail(why);
         return false;
     }
+    m_unsaved = false;
     return true;
+}
+
+SettingsStore::Batch::~Batch()
+{
+    if (--m_store.m_batchDepth == 0 && m_store.m_unsaved && m_store.m_lines)
+        m_store.save();
 }
 
 bool SettingsStore::writeBool(std::string_view key, bool value)
@@ -279,16 +292,14 @@ bool SettingsStore::writeDouble(std::string_view key, double value)
     return write(key, formatDouble(value));
 }
 
-void SettingsStore::fail(const std::string& what, const std::string& reason) const
+void SettingsStore::fail(const std::string& what) const
 {
-    qCWarning(lcBands, "Cannot %s settings file %s: %s", what.c_str(), m_file.c_str(),
-              reason.c_str());
+    qCWarning(lcBands, "%s", what.c_str());
     if (m_told)
         return;
     m_told = true;
     if (m_tellUser)
-        m_tellUser("Orvane cannot " + what + " its settings file " + m_file.string() + " (" +
-                   reason + "). It runs on with default settings where needed, and changes " +
+        m_tellUser(what + " Orvane runs on with default settings where needed, and changes " +
                    "made now may not be kept.");
 }
 

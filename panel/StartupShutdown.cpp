@@ -92,10 +92,14 @@ void StartupShutdown::shutDown()
     FrontPanel& p = m_panel;
     const QPoint origin = p.screen() ? p.screen()->availableGeometry().topLeft() : QPoint();
     const QPoint at = p.pos() - origin;
-    p.settings.writeSingle(settings_keys::kFormLeft, static_cast<float>(at.x() * kTwipsPerPixel));
-    p.settings.writeSingle(settings_keys::kFormTop, static_cast<float>(at.y() * kTwipsPerPixel));
-    p.settings.writeWhole(settings_keys::kAppNumber, p.band.activeBand);
-    p.settings.writeDouble(settings_keys::kLastFrequency, p.displayValue());
+    {
+        const SettingsStore::Batch oneSave(p.settings);
+        p.settings.writeSingle(settings_keys::kFormLeft,
+                               static_cast<float>(at.x() * kTwipsPerPixel));
+        p.settings.writeSingle(settings_keys::kFormTop, static_cast<float>(at.y() * kTwipsPerPixel));
+        p.settings.writeWhole(settings_keys::kAppNumber, p.band.activeBand);
+        p.settings.writeDouble(settings_keys::kLastFrequency, p.displayValue());
+    }
 
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != &p && window->isVisible())
