@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsDocument.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -68,15 +70,15 @@ public:
     };
 
 private:
-    // The file's lines, read on the first call; nullopt when the file cannot be read.
-    std::optional<std::vector<std::string>>& lines() const;
+    // The file's text, read on the first call; nullopt when the file cannot be read.
+    std::optional<SettingsDocument>& document() const;
     bool save();
     void fail(const std::string& what) const;
 
     std::filesystem::path m_file;
     TellUser m_tellUser;
     mutable bool m_loaded = false;
-    mutable std::optional<std::vector<std::string>> m_lines;
+    mutable std::optional<SettingsDocument> m_document;
     int m_batchDepth = 0;
     bool m_unsaved = false;
     mutable bool m_told = false;

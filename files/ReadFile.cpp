@@ -6,11 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace orvane::files
-{
+namespace orvane::files {
 
-namespace
-{
+namespace {
 
 FileRead unreadable(const std::filesystem::path& file, const std::string& why)
 {
@@ -30,8 +28,7 @@ std::string kindOf(mode_t mode)
     return "it is not a regular file";
 }
 
-class Descriptor
-{
+class Descriptor {
 public:
     explicit Descriptor(int fd) : m_fd(fd) {}
     ~Descriptor()

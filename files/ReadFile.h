@@ -4,8 +4,7 @@
 #include <filesystem>
 #include <string>
 
-namespace orvane::files
-{
+namespace orvane::files {
 
 struct FileRead {
     enum class Outcome {

@@ -7,13 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace orvane::files
-{
+namespace orvane::files {
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 
 // Same limit as the kernel's path resolution.
 constexpr int kMaxLinkHops = 40;
@@ -103,7 +101,8 @@ bool writeAll(int fd, std::string_view bytes)
 // are on disk by then either way, so that is not a failed save.
 void flushFolder(const fs::path& folder)
 {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);

@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvane::files
-{
+namespace orvane::files {
 
 // The one way this program replaces a file of its own. The new contents go to a temporary file
 // beside the target, every write and the flush to disk are checked, and only a complete file is

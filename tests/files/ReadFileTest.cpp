@@ -2,10 +2,9 @@
 
 #include "tests/support/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -36,7 +35,8 @@ void writeText(const fs::path& path, const std::string& text)
 const Case kCases[] = {
     {"PlainFile", "file", [](const fs::path& p, const fs::path&) { writeText(p, "hello"); },
      Outcome::Read, "hello"},
-    {"EmptyFile", "file", [](const fs::path& p, const fs::path&) { writeText(p, ""); }, Outcome::Read, ""},
+    {"EmptyFile", "file", [](const fs::path& p, const fs::path&) { writeText(p, ""); },
+     Outcome::Read, ""},
     {"Nothing", "file", [](const fs::path&, const fs::path&) {}, Outcome::Missing, ""},
     {"UnderAFileNotAFolder", "notafolder/file",
      [](const fs::path&, const fs::path& folder) { writeText(folder / "notafolder", "x"); },
@@ -64,7 +64,8 @@ const Case kCases[] = {
          ::close(fd);
      },
      Outcome::Unreadable, "socket"},
-    {"EndlessDevice", "file", [](const fs::path& p, const fs::path&) { fs::create_symlink("/dev/zero", p); },
+    {"EndlessDevice", "file",
+     [](const fs::path& p, const fs::path&) { fs::create_symlink("/dev/zero", p); },
      Outcome::Unreadable, "device"},
     {"LinkLoop", "file",
      [](const fs::path& p, const fs::path& folder) {

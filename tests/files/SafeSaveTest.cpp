@@ -4,9 +4,8 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TinyFileSystem.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 namespace orvane::files {

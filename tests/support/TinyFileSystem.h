@@ -5,12 +5,11 @@
 // user namespace when not root), so nothing is mounted for anyone else and the mount goes away
 // with the child.
 
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <string>
-
-#include <fcntl.h>
 #include <sched.h>
+#include <string>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,7 +44,8 @@ inline TinyFileSystemRun onTinyFileSystem(const std::filesystem::path& folder, i
                 return ok;
             };
             if (!put("/proc/self/setgroups", "deny") ||
-                !put("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1") ||
+                !put("/proc/self/uid_map",
+                     std::to_string(uid) + " " + std::to_string(uid) + " 1") ||
                 !put("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1"))
                 ::_exit(kUnavailable);
         }
@@ -63,7 +63,7 @@ inline TinyFileSystemRun onTinyFileSystem(const std::filesystem::path& folder, i
     if (WIFEXITED(status) && WEXITSTATUS(status) == kUnavailable)
         return TinyFileSystemRun::Unavailable;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? TinyFileSystemRun::Passed
-                                                          : TinyFileSystemRun::Failed;
+                                                         : TinyFileSystemRun::Failed;
 }
 
 // Fills the file system holding `folder` to the last byte.
