@@ -78,7 +78,7 @@ SettingsDocument SettingsDocument::parse(std::string_view text)
     SettingsDocument document;
     std::string_view rest = text;
     // Editors on other systems put a byte-order mark in front of the first section.
-    if (rest.starts_with(kByteOrderMark))
+    while (rest.starts_with(kByteOrderMark))
         rest.remove_prefix(kByteOrderMark.size());
     while (!rest.empty()) {
         const auto end = rest.find('\n');
