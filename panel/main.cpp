@@ -2,6 +2,7 @@
 
 #include "CloseOnSignal.h"
 #include "FrontPanel.h"
+#include "SingleInstance.h"
 #include "StartupShutdown.h"
 #include "bands/BandFiles.h"
 #include "bands/SettingsStore.h"
@@ -11,12 +12,20 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvane");
     QApplication::setApplicationVersion("2.4.1");
+
+    // Before any file or port is touched: a second run on the same settings only says so.
+    orvane::SingleInstance instance(orvane::SettingsStore::defaultPath());
+    if (!instance.claim()) {
+        std::fprintf(stderr, "%s\n", qPrintable(instance.refusal()));
+        return 3;
+    }
 
     orvane::QtSystemServices system(nullptr);
     orvane::SettingsStore settings(orvane::SettingsStore::defaultPath(),
@@ -37,6 +46,12 @@ int main(int argc, char* argv[])
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      [&] { port->flush(); });
     orvane::closeOnTerminationSignals(panel);
+
+    QObject::connect(&instance, &orvane::SingleInstance::activationRequested, &panel, [&panel] {
+        panel.showNormal();
+        panel.raise();
+        panel.activateWindow();
+    });
 
     panel.lifecycle->startUp();
     panel.show();
