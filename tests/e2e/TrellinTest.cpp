@@ -8,7 +8,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 namespace orvane::test {
@@ -35,19 +34,49 @@ const TrellinCase kCases[] = {
     {"SimulatedCards", "sim", {}, false, 0, kBothCardsOff, {}, {}},
     // Without a port there is nothing to switch off: each port is named with the reason, the
     // trace stays empty, and the status tells a start-up script or systemd that it failed.
-    {"PpdevWithoutPort", "ppdev", {}, true, 1, {},
-     {}, {"No parallel port at 0x378", "No parallel port at 0x278", "LPT1 (0x378) may still be on",
-          "LPT2 (0x278) may still be on"}},
+    {"PpdevWithoutPort",
+     "ppdev",
+     {},
+     true,
+     1,
+     {},
+     {},
+     {"No parallel port at 0x378", "No parallel port at 0x278", "LPT1 (0x378) may still be on",
+      "LPT2 (0x278) may still be on"}},
     // auto must not fall back to the simulator here: that would report success for a card
     // nobody switched off.
     {"AutoWithoutPort", "auto", {}, true, 1, {}, {}, {"0x378", "0x278", "may still be on"}},
-    {"Help", "sim", {"--help"}, false, 0, {}, {"Usage: trellin", "ORVANE_PORTIO", "Exit status"}, {}},
-    {"Version", "sim", {"--version"}, false, 0, {}, {"trellin " + std::string(kVersion) + "\n"}, {}},
-    {"UnknownOption", "sim", {"--bogus"}, false, 2, {}, {}, {"unknown argument '--bogus'", "--help"}},
+    {"Help",
+     "sim",
+     {"--help"},
+     false,
+     0,
+     {},
+     {"Usage: trellin", "ORVANE_PORTIO", "Exit status"},
+     {}},
+    {"Version",
+     "sim",
+     {"--version"},
+     false,
+     0,
+     {},
+     {"trellin " + std::string(kVersion) + "\n"},
+     {}},
+    {"UnknownOption",
+     "sim",
+     {"--bogus"},
+     false,
+     2,
+     {},
+     {},
+     {"unknown argument '--bogus'", "--help"}},
     {"StrayArgument", "sim", {"lpt1"}, false, 2, {}, {}, {"'lpt1'"}},
 };
 
-void PrintTo(const TrellinCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TrellinCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class Trellin : public testing::TestWithParam<TrellinCase> {};
 
@@ -58,7 +87,8 @@ TEST_P(Trellin, ExitStatusOutputAndTrace)
         GTEST_SKIP() << "this machine has a parallel port";
     TempDir dir;
     const auto trace = dir.path / "trace";
-    Program trellin(TRELLIN_BINARY, {{"ORVANE_PORTIO", c.portIo}, {"ORVANE_PORT_TRACE", trace.string()}},
+    Program trellin(TRELLIN_BINARY,
+                    {{"ORVANE_PORTIO", c.portIo}, {"ORVANE_PORT_TRACE", trace.string()}},
                     c.arguments);
     EXPECT_EQ(trellin.wait(), c.exitStatus) << trellin.output();
     EXPECT_EQ(portWrites(readTrace(trace)), c.traced);
@@ -82,7 +112,8 @@ TEST(TrellinTrace, AFifoNobodyReadsNeitherBlocksNorFailsTheRun)
     TempDir dir;
     const auto fifo = dir.path / "trace";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    Program trellin(TRELLIN_BINARY, {{"ORVANE_PORTIO", "sim"}, {"ORVANE_PORT_TRACE", fifo.string()}});
+    Program trellin(TRELLIN_BINARY,
+                    {{"ORVANE_PORTIO", "sim"}, {"ORVANE_PORT_TRACE", fifo.string()}});
     EXPECT_EQ(trellin.wait(), 0) << "the cards were switched off; only the trace is missing";
     EXPECT_THAT(trellin.standardError(), HasSubstr("Cannot write the port trace " + fifo.string()));
 }

@@ -93,7 +93,8 @@ TEST(PpdevPortIo, PortThatCannotBeClaimedSaysWhichAndWhy)
     io.out32(0x37a, 1);
     EXPECT_FALSE(io.wentOut());
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_THAT(notices[0], testing::HasSubstr("Cannot use " + (dir.path / "parport0").string() + " ("));
+    EXPECT_THAT(notices[0],
+                testing::HasSubstr("Cannot use " + (dir.path / "parport0").string() + " ("));
 }
 
 TEST(TracePortIo, AppendsOneLinePerWriteAndPassesItOn)
@@ -131,9 +132,9 @@ TEST(TracePortIo, RecordsOnlyWritesThatWentOut)
     TempDir dir;
     const fs::path trace = dir.path / "trace";
     {
-        TracePortIo io(std::make_unique<PpdevPortIo>(std::map<std::uint16_t, std::string>{},
-                                                     PortNotice{}),
-                       trace.string(), {});
+        TracePortIo io(
+            std::make_unique<PpdevPortIo>(std::map<std::uint16_t, std::string>{}, PortNotice{}),
+            trace.string(), {});
         io.out32(890, 1);
         EXPECT_FALSE(io.wentOut());
         io.flush();
@@ -149,7 +150,8 @@ TEST(TracePortIo, AFifoWithoutReaderIsReportedAtOnceInsteadOfBlocking)
     std::string notice;
     auto recorder = std::make_unique<RecordingPortIo>();
     RecordingPortIo& inner = *recorder;
-    TracePortIo io(std::move(recorder), fifo.string(), [&](const std::string& text) { notice = text; });
+    TracePortIo io(std::move(recorder), fifo.string(),
+                   [&](const std::string& text) { notice = text; });
     io.out32(890, 1);
     io.flush();
     EXPECT_THAT(notice, testing::HasSubstr("Cannot write the port trace " + fifo.string()));
