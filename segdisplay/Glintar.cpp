@@ -1,8 +1,8 @@
 // Glintar's properties: each setter's accepted values, mode rule and what it repaints.
 
-#include "segdisplay/Glintar.h"
+#include <Glintar/Glintar.h>
 
-#include "segdisplay/GlintarPrivate.h"
+#include "segdisplay/Glintar_p.h"
 #include "segdisplay/pages/FrmAbout.h"
 
 #include <cmath>
@@ -22,6 +22,8 @@ bool within(int v, int low, int high)
 
 constexpr int kNewWidth = 320; // a newly placed control, pixels
 constexpr int kNewHeight = 69;
+constexpr int kMinCellWidth = 6; // pixels: a segment, the gap and the other segment
+constexpr int kMinCellHeight = 11;
 constexpr int kMaxDecimals = 10;
 constexpr int kMaxCellsSet = 100;
 
@@ -92,6 +94,11 @@ void GlintarPrivate::resizeCaptions(int count)
         captionID = 0;
 }
 
+std::unique_ptr<Glintar> GlintarPrivate::create(std::shared_ptr<Clock> clock, QWidget* parent)
+{
+    return std::unique_ptr<Glintar>(new Glintar(std::move(clock), parent));
+}
+
 Glintar::Glintar(QWidget* parent) : Glintar(systemClock(), parent) {}
 
 Glintar::Glintar(std::shared_ptr<Clock> clock, QWidget* parent)
@@ -110,6 +117,18 @@ Glintar::Glintar(std::shared_ptr<Clock> clock, QWidget* parent)
 Glintar::~Glintar()
 {
     delete d->about;
+}
+
+QSize Glintar::sizeHint() const
+{
+    return {kNewWidth, kNewHeight};
+}
+
+QSize Glintar::minimumSizeHint() const
+{
+    const int frame = 2 * (d->geo.borderWidth + d->geo.outLineWidth + d->geo.inLineWidth);
+    const int cells = std::max(static_cast<int>(d->cells.size()), 1);
+    return {frame + cells * kMinCellWidth, frame + kMinCellHeight};
 }
 
 bool Glintar::autoRedraw() const
@@ -799,16 +818,6 @@ void Glintar::setRunMode(bool run)
     // Timers tick only in run mode; entering it starts those the state asks for.
     d->timBlink->setEnabled(run && d->blinkEnabled);
     d->timClock->setEnabled(run && d->geo.mode == 0);
-}
-
-PaintCounters Glintar::paintCounters() const
-{
-    return d->counters;
-}
-
-void Glintar::resetPaintCounters()
-{
-    d->counters = {};
 }
 
 } // namespace glintar

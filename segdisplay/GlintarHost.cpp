@@ -1,10 +1,10 @@
 // Glintar's host surface: late binding by dispatch id, and saving to and loading from a
 // property bag.
 
-#include "segdisplay/Glintar.h"
-#include "segdisplay/GlintarPrivate.h"
-#include "segdisplay/PropertyBag.h"
-#include "segdisplay/ValueConversion.h"
+#include <Glintar/Glintar.h>
+#include "segdisplay/Glintar_p.h"
+#include <Glintar/PropertyBag.h>
+#include "segdisplay/ValueConversion_p.h"
 
 #include <QMetaProperty>
 #include <algorithm>

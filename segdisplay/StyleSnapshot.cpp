@@ -1,6 +1,6 @@
-#include "segdisplay/StyleSnapshot.h"
+#include "segdisplay/StyleSnapshot_p.h"
 
-#include "segdisplay/Glintar.h"
+#include <Glintar/Glintar.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "segdisplay/pages/PageLibrary.h"
 
-#include "segdisplay/Glintar.h"
-#include "segdisplay/StyleSnapshot.h"
+#include <Glintar/Glintar.h>
+#include "segdisplay/StyleSnapshot_p.h"
 
 #include <QDir>
 #include <QFile>

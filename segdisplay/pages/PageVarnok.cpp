@@ -1,6 +1,6 @@
 #include "segdisplay/pages/PageVarnok.h"
 
-#include "segdisplay/Glintar.h"
+#include <Glintar/Glintar.h>
 #include "segdisplay/pages/FrmAbout.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "segdisplay/pages/PropertyPage.h"
 
-#include "segdisplay/Glintar.h"
-#include "segdisplay/StyleLibraryLocation.h"
+#include <Glintar/Glintar.h>
+#include "segdisplay/StyleLibraryLocation_p.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "segdisplay/pages/PropertyPages.h"
 
-#include "segdisplay/Glintar.h"
+#include <Glintar/Glintar.h>
 #include "segdisplay/pages/PageBackGround.h"
 #include "segdisplay/pages/PageCaption.h"
 #include "segdisplay/pages/PageFont.h"

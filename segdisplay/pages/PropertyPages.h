@@ -5,8 +5,7 @@
 // Apply and OK refresh it (which tells the host that its properties changed), Cancel puts back
 // the properties it had when the dialog opened.
 
-#include "segdisplay/PropertyBag.h"
-#include "segdisplay/glintar_export.h"
+#include <Glintar/PropertyBag.h>
 #include "segdisplay/pages/PageEnvironment.h"
 
 #include <QDialog>
@@ -20,7 +19,7 @@ namespace glintar {
 class Glintar;
 class PropertyPage;
 
-class GLINTAR_EXPORT PropertyPages final : public QDialog {
+class PropertyPages final : public QDialog {
     Q_OBJECT
 
 public:

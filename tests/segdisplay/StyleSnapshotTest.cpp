@@ -1,7 +1,7 @@
 // A display's style and back: fonts with their sizes in whole points, captions, and a style
 // carried to another display through its setters.
 
-#include "segdisplay/StyleSnapshot.h"
+#include "segdisplay/StyleSnapshot_p.h"
 
 #include "GlintarFixture.h"
 #include "segdisplay/styles/StyleFile.h"

@@ -12,8 +12,8 @@
 // The widget paints into a backing image that persists between paints (kept at the screen's
 // device-pixel ratio); a new Value repaints only the cells whose character changed.
 
-#include "segdisplay/PropertyBag.h"
-#include "segdisplay/glintar_export.h"
+#include <Glintar/PropertyBag.h>
+#include <Glintar/glintar_export.h>
 
 #include <QFont>
 #include <QImage>
@@ -27,14 +27,6 @@ namespace glintar
 
 class Clock;
 class GlintarPrivate;
-
-// What the widget has painted since it was created or the counters were reset: the partial
-// repaint's economy made visible.
-struct PaintCounters {
-    int fullRepaints = 0; // RedrawAll runs, blink ticks included
-    int cellsPainted = 0; // character cells painted, by full and partial repaints
-    bool operator==(const PaintCounters&) const = default;
-};
 
 class GLINTAR_EXPORT Glintar : public QWidget
 {
@@ -107,11 +99,15 @@ public:
     Q_ENUM(LineStyle)
 
     // A newly placed control: 320 x 69 pixels, "lumavex" in alpha mode, in run mode, on the
-    // system clock.
+    // computer's clock.
     explicit Glintar(QWidget* parent = nullptr);
-    // The same on another clock (tests pass a manual one).
-    explicit Glintar(std::shared_ptr<Clock> clock, QWidget* parent = nullptr);
     ~Glintar() override;
+
+    // The size of a newly placed control, 320 x 69 pixels.
+    QSize sizeHint() const override;
+    // The frame's rings on every side around the cells at a few pixels each: below it the
+    // characters cannot be told apart.
+    QSize minimumSizeHint() const override;
 
     bool autoRedraw() const;
     void setAutoRedraw(bool on);
@@ -244,9 +240,6 @@ public:
     // control lays out and repaints.
     Q_INVOKABLE void readProperties(const glintar::PropertyBag& bag);
 
-    PaintCounters paintCounters() const;
-    void resetPaintCounters();
-
 Q_SIGNALS:
     // The control's events, raised from the window's own. Key codes and shift states use the
     // classic virtual-key numbering (Shift 1, Ctrl 2, Alt 4; buttons left 1, right 2, middle 4).
@@ -276,6 +269,9 @@ protected:
 
 private:
     friend class GlintarPrivate;
+    // A display on another clock: the library's own tests drive its timers by hand.
+    GLINTAR_NO_EXPORT Glintar(std::shared_ptr<Clock> clock, QWidget* parent);
+
     std::unique_ptr<GlintarPrivate> const d;
 };
 

@@ -2,9 +2,9 @@
 
 // The state behind Glintar and the operations its files share. Internal to libglintar.
 
-#include "segdisplay/Clock.h"
-#include "segdisplay/Glintar.h"
-#include "segdisplay/OleColor.h"
+#include "segdisplay/Clock_p.h"
+#include <Glintar/Glintar.h>
+#include "segdisplay/OleColor_p.h"
 #include "segdisplay/geometry/Geometry.h"
 
 #include <QImage>
@@ -20,6 +20,14 @@ namespace glintar
 {
 
 Q_DECLARE_LOGGING_CATEGORY(lcGlintar)
+
+// What the widget has painted since it was created or the counters were reset: the partial
+// repaint's economy made visible.
+struct PaintCounters {
+    int fullRepaints = 0; // RedrawAll runs, blink ticks included
+    int cellsPainted = 0; // character cells painted, by full and partial repaints
+    bool operator==(const PaintCounters&) const = default;
+};
 
 // One free text item painted over the characters.
 struct CaptionItem {
@@ -56,6 +64,12 @@ class GlintarPrivate
 {
 public:
     GlintarPrivate(Glintar* q, std::shared_ptr<Clock> clock);
+
+    // A display on this clock (tests pass a manual one).
+    static std::unique_ptr<Glintar> create(std::shared_ptr<Clock> clock,
+                                           QWidget* parent = nullptr);
+    static GlintarPrivate& get(Glintar& control) { return *control.d; }
+    static const GlintarPrivate& get(const Glintar& control) { return *control.d; }
 
     // After a setter stored its value.
     void changed(After after);
@@ -121,5 +135,15 @@ public:
     QPointer<QDialog> about;
     bool releaseEndsDoubleClick = false;
 };
+
+inline PaintCounters paintCounters(const Glintar& control)
+{
+    return GlintarPrivate::get(control).counters;
+}
+
+inline void resetPaintCounters(Glintar& control)
+{
+    GlintarPrivate::get(control).counters = {};
+}
 
 } // namespace glintar
