@@ -38,15 +38,7 @@ struct CaptionItem {
     double y = 0;
 };
 
-// The control's defaults: a newly placed control and every key missing from a saved form.
-inline constexpr OleColor kDefaultLedOnColor = 0x00FFFF;  // yellow
-inline constexpr OleColor kDefaultLedOffColor = 0xFF0000; // blue
-inline constexpr OleColor kDefaultBorderLight = 0xFFFFFF; // white
-inline constexpr int kDefaultBlinkRate = 500;
 inline constexpr int kClockInterval = 800;
-inline const char* const kDefaultAlphaText = "lumavex";
-inline const char* const kDefaultCaptionText = "Caption";
-inline constexpr double kDefaultCaptionPosition = 0.5;
 inline constexpr int kMaxCaptions = 100;
 inline constexpr int kMaxFonts = 20;
 
@@ -57,6 +49,7 @@ enum class After {
     LayoutRepaint,       // layout, then full repaint if AutoRedraw
     ManualRepaint,       // full repaint only in manual geometry and if AutoRedraw
     ManualLayoutRepaint, // only in manual geometry: layout, then full repaint if AutoRedraw
+    RepaintInDigitalMode, // full repaint only in digital mode and if AutoRedraw
     AlwaysRepaint,       // full repaint whatever AutoRedraw says
 };
 
@@ -90,6 +83,10 @@ public:
 
     QColor qcolor(OleColor colour) const;
     QFont captionFont(int fontID) const;
+    // The window's background colour from BackColor.
+    void applyBackground();
+    // Whether FontID addresses a font slot (a loaded form can leave the control without any).
+    bool fontSelected() const;
     CaptionItem* currentCaption();
     const CaptionItem* currentCaption() const;
     void applyCursor();
@@ -104,21 +101,22 @@ public:
     // Everything that decides where things are drawn, the client size included.
     GeometryProperties geo;
 
-    bool autoRedraw = true;
-    int mousePointer = 0;
+    // The properties' state; a new control takes their defaults from the property table.
+    bool autoRedraw{};
+    int mousePointer{};
     QImage mouseIcon;
     QImage backPicture;
-    OleColor backColor = kMenuText;
-    OleColor ledOnColor = kDefaultLedOnColor;
-    OleColor ledOffColor = kDefaultLedOffColor;
-    bool leadingZeros = false;
-    bool blinkEnabled = false;
-    int decimals = 1;
-    double value = 0;
-    QString alphaText = QString::fromLatin1(kDefaultAlphaText);
-    OleColor borderColor = kButtonFace;
-    OleColor borderLight = kDefaultBorderLight;
-    OleColor borderShadow = kButtonShadow;
+    OleColor backColor{};
+    OleColor ledOnColor{};
+    OleColor ledOffColor{};
+    bool leadingZeros{};
+    bool blinkEnabled{};
+    int decimals{};
+    double value{};
+    QString alphaText;
+    OleColor borderColor{};
+    OleColor borderLight{};
+    OleColor borderShadow{};
     std::vector<CaptionItem> captions;
     int captionID = 0;
     std::vector<QFont> fonts;
@@ -126,7 +124,7 @@ public:
 
     std::vector<DigitCell> cells;
     QSize laidOutFor; // the client size of the last layout
-    OleColor litColor = kDefaultLedOnColor;
+    OleColor litColor{};
     OleColor blinkPhase = 0;
     bool runMode = true;
 
