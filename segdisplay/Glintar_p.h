@@ -3,9 +3,10 @@
 // The state behind Glintar and the operations its files share. Internal to libglintar.
 
 #include "segdisplay/Clock_p.h"
-#include <Glintar/Glintar.h>
 #include "segdisplay/OleColor_p.h"
 #include "segdisplay/geometry/Geometry.h"
+
+#include <Glintar/Glintar.h>
 
 #include <QImage>
 #include <QLoggingCategory>

@@ -60,6 +60,22 @@ template <class T, class Field> T fromStyleField(const Field& v)
         return static_cast<T>(v);
 }
 
+// Calls f(property, field) for each property a style carries, with its field of the record.
+template <class F> void forEachStyleField(F&& f)
+{
+    properties::forEach([&](const auto& p) {
+        using T = std::remove_cvref_t<decltype(p.defaultValue)>;
+        std::visit(
+            [&](auto field) {
+                if constexpr (!std::is_same_v<decltype(field), std::monostate>) {
+                    if constexpr (kCarries<T, std::remove_cvref_t<decltype(StyleRecord{}.*field)>>)
+                        f(p, field);
+                }
+            },
+            p.style);
+    });
+}
+
 } // namespace
 
 std::string toStyleText(const QString& text)
@@ -105,17 +121,8 @@ StyleRecord takeSnapshot(Glintar& g, const QString& description, const QString& 
 {
     StyleRecord s;
     const GlintarPrivate& d = GlintarPrivate::get(g);
-    properties::forEach([&](const auto& p) {
-        using T = std::remove_cvref_t<decltype(p.defaultValue)>;
-        std::visit(
-            [&](auto field) {
-                if constexpr (!std::is_same_v<decltype(field), std::monostate>) {
-                    using Field = std::remove_cvref_t<decltype(s.*field)>;
-                    if constexpr (kCarries<T, Field>)
-                        s.*field = toStyleField<Field>(p.access.get(d));
-                }
-            },
-            p.style);
+    forEachStyleField([&](const auto& p, auto field) {
+        s.*field = toStyleField<std::remove_cvref_t<decltype(s.*field)>>(p.access.get(d));
     });
 
     // The caption and font properties address one entry at a time: walk them, then put the
@@ -147,19 +154,10 @@ namespace {
 // Sets, through the setters, every property the style carries that is applied at `step`.
 void applyStep(GlintarPrivate& d, const StyleRecord& s, properties::StyleStep step)
 {
-    properties::forEach([&](const auto& p) {
-        if (p.step != step)
-            return;
+    forEachStyleField([&](const auto& p, auto field) {
         using T = std::remove_cvref_t<decltype(p.defaultValue)>;
-        std::visit(
-            [&](auto field) {
-                if constexpr (!std::is_same_v<decltype(field), std::monostate>) {
-                    using Field = std::remove_cvref_t<decltype(s.*field)>;
-                    if constexpr (kCarries<T, Field>)
-                        properties::set(d, p, fromStyleField<T>(s.*field));
-                }
-            },
-            p.style);
+        if (p.step == step)
+            properties::set(d, p, fromStyleField<T>(s.*field));
     });
 }
 

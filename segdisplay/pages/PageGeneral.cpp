@@ -1,6 +1,7 @@
 #include "segdisplay/pages/PageGeneral.h"
 
 #include "segdisplay/DisplayText_p.h"
+
 #include <Glintar/Glintar.h>
 
 #include <QCheckBox>

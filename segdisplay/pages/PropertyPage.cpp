@@ -1,7 +1,8 @@
 #include "segdisplay/pages/PropertyPage.h"
 
-#include <Glintar/Glintar.h>
 #include "segdisplay/StyleLibraryLocation_p.h"
+
+#include <Glintar/Glintar.h>
 
 #include <QCheckBox>
 #include <QComboBox>

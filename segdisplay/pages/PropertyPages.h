@@ -5,8 +5,9 @@
 // Apply and OK refresh it (which tells the host that its properties changed), Cancel puts back
 // the properties it had when the dialog opened.
 
-#include <Glintar/PropertyBag.h>
 #include "segdisplay/pages/PageEnvironment.h"
+
+#include <Glintar/PropertyBag.h>
 
 #include <QDialog>
 #include <QPointer>

@@ -1,9 +1,10 @@
 #include "segdisplay/styledesigner/DesignerWindow.h"
 
+#include "segdisplay/pages/PropertyPages.h"
+
 #include <Glintar/ControlRegistry.h>
 #include <Glintar/Glintar.h>
 #include <Glintar/PropertyBag.h>
-#include "segdisplay/pages/PropertyPages.h"
 
 #include <QAction>
 #include <QDir>

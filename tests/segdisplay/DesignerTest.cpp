@@ -1,10 +1,11 @@
 // The designer keeps a display's form in a file: what is saved opens again as the same display,
 // at the same size. And the style library sits beside the file that holds the control's code.
 
-#include <Glintar/Glintar.h>
 #include "segdisplay/StyleLibraryLocation_p.h"
 #include "segdisplay/styledesigner/DesignerWindow.h"
 #include "tests/support/TempDir.h"
+
+#include <Glintar/Glintar.h>
 
 #include <QCoreApplication>
 #include <QDir>

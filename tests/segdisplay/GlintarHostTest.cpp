@@ -2,6 +2,7 @@
 // with its text form.
 
 #include "GlintarFixture.h"
+
 #include <Glintar/ControlRegistry.h>
 
 #include <QPainter>
