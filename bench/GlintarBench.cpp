@@ -1,8 +1,10 @@
 // Value changes on the front panel's display: Glintar's partial repaint against QLCDNumber doing
 // the same updates, both ending in an image, in the same run.
 
-#include "segdisplay/Glintar.h"
-#include "segdisplay/PropertyBag.h"
+#include "segdisplay/Glintar_p.h"
+
+#include <Glintar/Glintar.h>
+#include <Glintar/PropertyBag.h>
 
 #include <QApplication>
 #include <QImage>
@@ -55,7 +57,7 @@ void GlintarValueChange(benchmark::State& state)
         display->setValue(f);
     }
     state.counters["cells/update"] =
-        benchmark::Counter(static_cast<double>(display->paintCounters().cellsPainted),
+        benchmark::Counter(static_cast<double>(paintCounters(*display).cellsPainted),
                            benchmark::Counter::kAvgIterations);
 }
 

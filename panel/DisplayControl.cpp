@@ -1,8 +1,8 @@
 #include "DisplayControl.h"
 
 #include "bands/BandConfig.h"
-#include "segdisplay/ControlRegistry.h"
-#include "segdisplay/PropertyBag.h"
+#include <Glintar/ControlRegistry.h>
+#include <Glintar/PropertyBag.h>
 
 #include <QAccessible>
 #include <QFile>

@@ -1,7 +1,10 @@
 // Orvane: the front panel of a DDS variable-frequency oscillator on a parallel port.
 
 #include "CloseOnSignal.h"
+#include "CommandLine.h"
 #include "FrontPanel.h"
+#include "OrvaneVersion.h"
+#include "SingleInstance.h"
 #include "StartupShutdown.h"
 #include "bands/BandFiles.h"
 #include "bands/SettingsStore.h"
@@ -11,19 +14,40 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QIcon>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    // Read before QApplication exists, which needs a display: --help, --version and a mistyped
+    // option work without one, and open no window.
+    const orvane::CommandLine command = orvane::readCommandLine(
+        orvane::argumentList(argc, argv), orvane::PortIoOptions::fromEnvironment());
+    if (command.exitStatus) {
+        command.printMessage();
+        return *command.exitStatus;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvane");
-    QApplication::setApplicationVersion("2.4.1");
+    QApplication::setApplicationVersion(QString::fromUtf8(
+        orvane::kVersion.data(), static_cast<qsizetype>(orvane::kVersion.size())));
+    QApplication::setDesktopFileName("org.orvane.Orvane");
+    QApplication::setWindowIcon(QIcon(":/orvane/org.orvane.Orvane.svg"));
+
+    // Before any file or port is touched: a second run on the same settings only says so.
+    orvane::SingleInstance instance(orvane::SettingsStore::defaultPath());
+    if (!instance.claim()) {
+        std::fprintf(stderr, "%s\n", qPrintable(instance.refusal()));
+        return 3;
+    }
 
     orvane::QtSystemServices system(nullptr);
     orvane::SettingsStore settings(orvane::SettingsStore::defaultPath(),
                                    [&](const std::string& text) {
                                        system.notify(QString::fromStdString(text));
                                    });
-    const auto port = orvane::openPortIo(orvane::PortIoOptions::fromEnvironment(),
+    const auto port = orvane::openPortIo(command.port,
                                          [&](const std::string& text) {
                                              system.notify(QString::fromStdString(text));
                                          });
@@ -37,6 +61,12 @@ int main(int argc, char* argv[])
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      [&] { port->flush(); });
     orvane::closeOnTerminationSignals(panel);
+
+    QObject::connect(&instance, &orvane::SingleInstance::activationRequested, &panel, [&panel] {
+        panel.showNormal();
+        panel.raise();
+        panel.activateWindow();
+    });
 
     panel.lifecycle->startUp();
     panel.show();

@@ -1,4 +1,4 @@
-#include "segdisplay/Clock.h"
+#include "segdisplay/Clock_p.h"
 
 #include <QDateTime>
 #include <QTimer>

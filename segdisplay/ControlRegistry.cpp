@@ -1,6 +1,6 @@
-#include "segdisplay/ControlRegistry.h"
+#include <Glintar/ControlRegistry.h>
 
-#include "segdisplay/Glintar.h"
+#include <Glintar/Glintar.h>
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "segdisplay/DisplayText.h"
+#include "segdisplay/DisplayText_p.h"
 
 #include <algorithm>
 #include <charconv>

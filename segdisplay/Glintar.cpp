@@ -1,11 +1,10 @@
-// Glintar's properties: each setter's accepted values, mode rule and what it repaints.
+// Glintar's properties (each one line over its descriptor), its construction and its methods.
 
-#include "segdisplay/Glintar.h"
+#include <Glintar/Glintar.h>
 
-#include "segdisplay/GlintarPrivate.h"
+#include "segdisplay/GlintarProperties_p.h"
+#include "segdisplay/Glintar_p.h"
 #include "segdisplay/pages/FrmAbout.h"
-
-#include <cmath>
 
 namespace glintar
 {
@@ -15,15 +14,10 @@ Q_LOGGING_CATEGORY(lcGlintar, "orvane.glintar")
 namespace
 {
 
-bool within(int v, int low, int high)
-{
-    return v >= low && v <= high;
-}
-
 constexpr int kNewWidth = 320; // a newly placed control, pixels
 constexpr int kNewHeight = 69;
-constexpr int kMaxDecimals = 10;
-constexpr int kMaxCellsSet = 100;
+constexpr int kMinCellWidth = 6; // pixels: a segment, the gap and the other segment
+constexpr int kMinCellHeight = 11;
 
 } // namespace
 
@@ -31,9 +25,20 @@ GlintarPrivate::GlintarPrivate(Glintar* q, std::shared_ptr<Clock> clock)
     : q(q), clock(std::move(clock))
 {
     timBlink = this->clock->createTimer([this] { blinkTick(); });
-    timBlink->setInterval(kDefaultBlinkRate);
     timClock = this->clock->createTimer([this] { clockTick(); });
     timClock->setInterval(kClockInterval);
+}
+
+void GlintarPrivate::applyBackground()
+{
+    QPalette background = q->palette();
+    background.setColor(QPalette::Window, qcolor(backColor));
+    q->setPalette(background);
+}
+
+bool GlintarPrivate::fontSelected() const
+{
+    return fontID >= 0 && static_cast<std::size_t>(fontID) < fonts.size();
 }
 
 void GlintarPrivate::changed(After after)
@@ -54,6 +59,10 @@ void GlintarPrivate::changed(After after)
         [[fallthrough]];
     case After::LayoutRepaint:
         layoutCells();
+        break;
+    case After::RepaintInDigitalMode:
+        if (geo.mode != 1)
+            return;
         break;
     case After::AlwaysRepaint:
         redrawAll(ledOnColor);
@@ -92,6 +101,11 @@ void GlintarPrivate::resizeCaptions(int count)
         captionID = 0;
 }
 
+std::unique_ptr<Glintar> GlintarPrivate::create(std::shared_ptr<Clock> clock, QWidget* parent)
+{
+    return std::unique_ptr<Glintar>(new Glintar(std::move(clock), parent));
+}
+
 Glintar::Glintar(QWidget* parent) : Glintar(systemClock(), parent) {}
 
 Glintar::Glintar(std::shared_ptr<Clock> clock, QWidget* parent)
@@ -100,10 +114,17 @@ Glintar::Glintar(std::shared_ptr<Clock> clock, QWidget* parent)
     // Every pixel comes from the backing image: nothing to clear before a paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
+    // Set once the control exists: storing some of them reaches the window (its palette, its
+    // cursor), whose events come back here.
+    properties::forEach([this](const auto& p) {
+        if (p.key)
+            p.access.put(*d, p.defaultValue);
+    });
+    // A new control keeps the window's design colour rather than the saved default.
+    d->backColor = kMenuText;
+    d->applyBackground();
+    d->litColor = d->ledOnColor;
     d->fonts.push_back(font());
-    QPalette background = palette();
-    background.setColor(QPalette::Window, d->qcolor(d->backColor));
-    setPalette(background);
     resize(kNewWidth, kNewHeight);
 }
 
@@ -112,652 +133,501 @@ Glintar::~Glintar()
     delete d->about;
 }
 
+QSize Glintar::sizeHint() const
+{
+    return {kNewWidth, kNewHeight};
+}
+
+QSize Glintar::minimumSizeHint() const
+{
+    const int frame = 2 * (d->geo.borderWidth + d->geo.outLineWidth + d->geo.inLineWidth);
+    const int cells = std::max(static_cast<int>(d->cells.size()), 1);
+    return {frame + cells * kMinCellWidth, frame + kMinCellHeight};
+}
+
 bool Glintar::autoRedraw() const
 {
-    return d->autoRedraw;
+    return properties::get(*d, properties::autoRedraw);
 }
 
 void Glintar::setAutoRedraw(bool on)
 {
-    d->autoRedraw = on;
-    Q_EMIT propertyChanged(QStringLiteral("AutoRedraw"));
-    if (on && d->geo.ledBitNum != 0) {
-        d->layoutCells();
-        d->redrawAll(d->ledOnColor);
-    }
+    properties::set(*d, properties::autoRedraw, on);
 }
 
 QImage Glintar::mouseIcon() const
 {
-    return d->mouseIcon;
+    return properties::get(*d, properties::mouseIcon);
 }
 
 void Glintar::setMouseIcon(const QImage& icon)
 {
-    d->mouseIcon = icon;
-    d->applyCursor();
-    Q_EMIT propertyChanged(QStringLiteral("MouseIcon"));
+    properties::set(*d, properties::mouseIcon, icon);
 }
 
 int Glintar::mousePointer() const
 {
-    return d->mousePointer;
+    return properties::get(*d, properties::mousePointer);
 }
 
 void Glintar::setMousePointer(int pointer)
 {
-    if (!within(pointer, -32768, 32767)) // a 16-bit code
-        return;
-    d->mousePointer = pointer;
-    d->applyCursor();
-    Q_EMIT propertyChanged(QStringLiteral("MousePointer"));
+    properties::set(*d, properties::mousePointer, pointer);
 }
 
 QImage Glintar::backPicture() const
 {
-    return d->backPicture;
+    return properties::get(*d, properties::backPicture);
 }
 
 void Glintar::setBackPicture(const QImage& picture)
 {
-    d->backPicture = picture;
-    d->changed(After::AlwaysRepaint);
+    properties::set(*d, properties::backPicture, picture);
 }
 
 uint Glintar::backColor() const
 {
-    return d->backColor;
+    return properties::get(*d, properties::backColor);
 }
 
 void Glintar::setBackColor(uint colour)
 {
-    d->backColor = colour;
-    QPalette background = palette();
-    background.setColor(QPalette::Window, d->qcolor(colour));
-    setPalette(background);
-    d->backPicture = QImage();
-    d->changed(After::AlwaysRepaint);
+    properties::set(*d, properties::backColor, colour);
 }
 
 uint Glintar::ledOnColor() const
 {
-    return d->ledOnColor;
+    return properties::get(*d, properties::ledOnColor);
 }
 
 void Glintar::setLedOnColor(uint colour)
 {
-    if (colour == d->ledOnColor)
-        return;
-    d->ledOnColor = colour;
-    d->changed(After::Repaint);
+    properties::set(*d, properties::ledOnColor, colour);
 }
 
 uint Glintar::ledOffColor() const
 {
-    return d->ledOffColor;
+    return properties::get(*d, properties::ledOffColor);
 }
 
 void Glintar::setLedOffColor(uint colour)
 {
-    if (colour == d->ledOffColor)
-        return;
-    d->ledOffColor = colour;
-    d->changed(After::Repaint);
+    properties::set(*d, properties::ledOffColor, colour);
 }
 
 bool Glintar::italic() const
 {
-    return d->geo.italic;
+    return properties::get(*d, properties::italic);
 }
 
 void Glintar::setItalic(bool on)
 {
-    if (on == d->geo.italic)
-        return;
-    d->geo.italic = on;
-    d->changed(After::Repaint);
+    properties::set(*d, properties::italic, on);
 }
 
 Glintar::LedType Glintar::ledType() const
 {
-    return static_cast<LedType>(d->geo.ledType);
+    return static_cast<LedType>(properties::get(*d, properties::ledType));
 }
 
 void Glintar::setLedType(LedType type)
 {
-    const int v = static_cast<int>(type);
-    if (!within(v, 0, 1) || v == d->geo.ledType)
-        return;
-    d->geo.ledType = v;
-    d->changed(After::Repaint);
+    properties::set(*d, properties::ledType, static_cast<int>(type));
 }
 
 Glintar::Mode Glintar::mode() const
 {
-    return static_cast<Mode>(d->geo.mode);
+    return static_cast<Mode>(properties::get(*d, properties::mode));
 }
 
 void Glintar::setMode(Mode mode)
 {
-    const int v = static_cast<int>(mode);
-    if (!within(v, 0, 2) || v == d->geo.mode)
-        return;
-    d->geo.mode = v;
-    d->timClock->setEnabled(mode == Mode::TimeDate && d->runMode);
-    d->changed(After::LayoutRepaint);
+    properties::set(*d, properties::mode, static_cast<int>(mode));
 }
 
 Glintar::DateType Glintar::dateType() const
 {
-    return static_cast<DateType>(d->geo.dateType);
+    return static_cast<DateType>(properties::get(*d, properties::dateType));
 }
 
 void Glintar::setDateType(DateType type)
 {
-    const int v = static_cast<int>(type);
-    if (d->geo.mode != 0 || !within(v, 0, 3) || v == d->geo.dateType)
-        return;
-    d->geo.dateType = v;
-    d->changed(After::LayoutRepaint);
+    properties::set(*d, properties::dateType, static_cast<int>(type));
 }
 
 bool Glintar::leadingZeros() const
 {
-    return d->leadingZeros;
+    return properties::get(*d, properties::leadingZeros);
 }
 
 void Glintar::setLeadingZeros(bool on)
 {
-    if (d->geo.mode != 1)
-        return;
-    d->leadingZeros = on;
-    d->changed(After::Repaint);
+    properties::set(*d, properties::leadingZeros, on);
 }
 
 Glintar::PlusMinuMode Glintar::plusMinuMode() const
 {
-    return static_cast<PlusMinuMode>(d->geo.plusMinuMode);
+    return static_cast<PlusMinuMode>(properties::get(*d, properties::plusMinuMode));
 }
 
 void Glintar::setPlusMinuMode(PlusMinuMode mode)
 {
-    const int v = static_cast<int>(mode);
-    if (d->geo.mode != 1 || !within(v, 0, 2))
-        return;
-    d->geo.plusMinuMode = v;
-    d->changed(After::LayoutRepaint);
+    properties::set(*d, properties::plusMinuMode, static_cast<int>(mode));
 }
 
 bool Glintar::blinkEnabled() const
 {
-    return d->blinkEnabled;
+    return properties::get(*d, properties::blinkEnabled);
 }
 
 void Glintar::setBlinkEnabled(bool on)
 {
-    if (on == d->blinkEnabled)
-        return;
-    d->blinkEnabled = on;
-    if (!d->runMode)
-        return;
-    d->timBlink->setEnabled(on);
-    // Switching blinking off must never leave the display in its dark phase, even for a host
-    // that turned AutoRedraw off: the blink ticks painted regardless of it.
-    if (d->autoRedraw || (!on && d->litColor != d->ledOnColor))
-        d->redrawAll(d->ledOnColor);
+    properties::set(*d, properties::blinkEnabled, on);
 }
 
 int Glintar::blinkRate() const
 {
-    return d->timBlink->interval();
+    return properties::get(*d, properties::blinkRate);
 }
 
 void Glintar::setBlinkRate(int ms)
 {
-    if (!within(ms, 0, 65535))
-        return;
-    d->timBlink->setInterval(ms);
+    properties::set(*d, properties::blinkRate, ms);
 }
 
 Glintar::AdjustMode Glintar::adjustMode() const
 {
-    return static_cast<AdjustMode>(d->geo.adjustMode);
+    return static_cast<AdjustMode>(properties::get(*d, properties::adjustMode));
 }
 
 void Glintar::setAdjustMode(AdjustMode mode)
 {
-    const int v = static_cast<int>(mode);
-    if (!within(v, 0, 1))
-        return;
-    d->geo.adjustMode = v;
-    d->changed(After::LayoutRepaint);
+    properties::set(*d, properties::adjustMode, static_cast<int>(mode));
 }
 
 double Glintar::ledSize() const
 {
-    return d->geo.ledSize;
+    return properties::get(*d, properties::ledSize);
 }
 
 void Glintar::setLedSize(double size)
 {
-    if (!(size > 0))
-        return;
-    d->geo.ledSize = size;
-    d->changed(After::LayoutRepaint);
+    properties::set(*d, properties::ledSize, size);
 }
 
 int Glintar::italicAngle() const
 {
-    return d->geo.italicAngle;
+    return properties::get(*d, properties::italicAngle);
 }
 
 void Glintar::setItalicAngle(int degrees)
 {
-    if (!within(degrees, 60, 120))
-        return;
-    d->geo.italicAngle = degrees;
-    d->changed(After::ManualRepaint);
+    properties::set(*d, properties::italicAngle, degrees);
 }
 
 double Glintar::ledX() const
 {
-    return d->geo.ledX;
+    return properties::get(*d, properties::ledX);
 }
 
 void Glintar::setLedX(double x)
 {
-    d->geo.ledX = x;
-    d->changed(After::LayoutRepaint);
+    properties::set(*d, properties::ledX, x);
 }
 
 double Glintar::ledY() const
 {
-    return d->geo.ledY;
+    return properties::get(*d, properties::ledY);
 }
 
 void Glintar::setLedY(double y)
 {
-    d->geo.ledY = y;
-    d->changed(After::LayoutRepaint);
+    properties::set(*d, properties::ledY, y);
 }
 
 int Glintar::segmentWidth() const
 {
-    return d->geo.segmentWidth;
+    return properties::get(*d, properties::segmentWidth);
 }
 
 void Glintar::setSegmentWidth(int px)
 {
-    if (!within(px, 1, 100))
-        return;
-    d->geo.segmentWidth = px;
-    d->changed(After::ManualRepaint);
+    properties::set(*d, properties::segmentWidth, px);
 }
 
 int Glintar::segmentSeparation() const
 {
-    return d->geo.segmentSeparation;
+    return properties::get(*d, properties::segmentSeparation);
 }
 
 void Glintar::setSegmentSeparation(int px)
 {
-    if (!within(px, 1, 100))
-        return;
-    d->geo.segmentSeparation = px;
-    d->changed(After::ManualRepaint);
+    properties::set(*d, properties::segmentSeparation, px);
 }
 
 int Glintar::decimalSize() const
 {
-    return d->geo.decimalSize;
+    return properties::get(*d, properties::decimalSize);
 }
 
 void Glintar::setDecimalSize(int px)
 {
-    if (!within(px, 0, 100))
-        return;
-    d->geo.decimalSize = px;
-    d->changed(After::ManualRepaint);
+    properties::set(*d, properties::decimalSize, px);
 }
 
 int Glintar::decimalXOffset() const
 {
-    return d->geo.decimalXOffset;
+    return properties::get(*d, properties::decimalXOffset);
 }
 
 void Glintar::setDecimalXOffset(int px)
 {
-    if (!within(px, -65535, 65535))
-        return;
-    d->geo.decimalXOffset = px;
-    d->changed(After::ManualRepaint);
+    properties::set(*d, properties::decimalXOffset, px);
 }
 
 int Glintar::decimalYOffset() const
 {
-    return d->geo.decimalYOffset;
+    return properties::get(*d, properties::decimalYOffset);
 }
 
 void Glintar::setDecimalYOffset(int px)
 {
-    if (!within(px, -65535, 65535))
-        return;
-    d->geo.decimalYOffset = px;
-    d->changed(After::ManualRepaint);
+    properties::set(*d, properties::decimalYOffset, px);
 }
 
 int Glintar::hSpace() const
 {
-    return d->geo.hSpace;
+    return properties::get(*d, properties::hSpace);
 }
 
 void Glintar::setHSpace(int px)
 {
-    if (!within(px, 0, 65535))
-        return;
-    d->geo.hSpace = px;
-    d->changed(After::ManualLayoutRepaint);
+    properties::set(*d, properties::hSpace, px);
 }
 
 int Glintar::decimals() const
 {
-    return d->decimals;
+    return properties::get(*d, properties::decimals);
 }
 
 void Glintar::setDecimals(int count)
 {
-    if (!within(count, 0, kMaxDecimals) || count == d->decimals)
-        return;
-    d->decimals = count < d->geo.ledBitNum ? count : d->geo.ledBitNum - 1;
-    if (d->geo.mode == 1)
-        d->changed(After::Repaint);
+    properties::set(*d, properties::decimals, count);
 }
 
 int Glintar::ledBitNum() const
 {
-    return d->geo.ledBitNum;
+    return properties::get(*d, properties::ledBitNum);
 }
 
 void Glintar::setLedBitNum(int count)
 {
-    if (d->geo.mode == 0 || !within(count, 1, kMaxCellsSet) || count == d->geo.ledBitNum)
-        return;
-    d->geo.ledBitNum = count;
-    if (d->decimals >= count)
-        d->decimals = count - 1;
-    d->changed(After::LayoutRepaint);
+    properties::set(*d, properties::ledBitNum, count);
 }
 
 double Glintar::value() const
 {
-    return d->value;
+    return properties::get(*d, properties::value);
 }
 
 void Glintar::setValue(double value)
 {
-    // NaN and the infinities have no digits to show; NaN would also never equal the stored
-    // value, so every assignment of it would repaint.
-    if (d->geo.mode != 1 || !std::isfinite(value) || value == d->value)
-        return;
-    d->value = value;
-    // While blinking in run mode the next tick shows the new value.
-    if (d->autoRedraw && !(d->blinkEnabled && d->runMode))
-        d->updateChangedCells(d->ledOnColor);
+    properties::set(*d, properties::value, value);
 }
 
 QString Glintar::alphaText() const
 {
-    return d->alphaText;
+    return properties::get(*d, properties::alphaText);
 }
 
 void Glintar::setAlphaText(const QString& text)
 {
-    if (d->geo.mode != 2 || text == d->alphaText)
-        return;
-    d->alphaText = text;
-    d->changed(After::Repaint);
+    properties::set(*d, properties::alphaText, text);
 }
 
 int Glintar::borderWidth() const
 {
-    return d->geo.borderWidth;
+    return properties::get(*d, properties::borderWidth);
 }
 
 void Glintar::setBorderWidth(int px)
 {
-    if (!within(px, 0, 1000))
-        return;
-    d->geo.borderWidth = px;
-    d->changed(After::Repaint);
+    properties::set(*d, properties::borderWidth, px);
 }
 
 uint Glintar::borderColor() const
 {
-    return d->borderColor;
+    return properties::get(*d, properties::borderColor);
 }
 
 void Glintar::setBorderColor(uint colour)
 {
-    d->borderColor = colour;
-    d->changed(After::Repaint);
+    properties::set(*d, properties::borderColor, colour);
 }
 
 Glintar::LineStyle Glintar::outLineStyle() const
 {
-    return static_cast<LineStyle>(d->geo.outLineStyle);
+    return static_cast<LineStyle>(properties::get(*d, properties::outLineStyle));
 }
 
 void Glintar::setOutLineStyle(LineStyle style)
 {
-    const int v = static_cast<int>(style);
-    if (!within(v, 1, 2))
-        return;
-    d->geo.outLineStyle = v;
-    d->changed(After::Repaint);
+    properties::set(*d, properties::outLineStyle, static_cast<int>(style));
 }
 
 Glintar::LineStyle Glintar::inLineStyle() const
 {
-    return static_cast<LineStyle>(d->geo.inLineStyle);
+    return static_cast<LineStyle>(properties::get(*d, properties::inLineStyle));
 }
 
 void Glintar::setInLineStyle(LineStyle style)
 {
-    const int v = static_cast<int>(style);
-    if (!within(v, 1, 2))
-        return;
-    d->geo.inLineStyle = v;
-    d->changed(After::Repaint);
+    properties::set(*d, properties::inLineStyle, static_cast<int>(style));
 }
 
 uint Glintar::borderLight() const
 {
-    return d->borderLight;
+    return properties::get(*d, properties::borderLight);
 }
 
 void Glintar::setBorderLight(uint colour)
 {
-    d->borderLight = colour;
-    d->changed(After::Repaint);
+    properties::set(*d, properties::borderLight, colour);
 }
 
 uint Glintar::borderShadow() const
 {
-    return d->borderShadow;
+    return properties::get(*d, properties::borderShadow);
 }
 
 void Glintar::setBorderShadow(uint colour)
 {
-    d->borderShadow = colour;
-    d->changed(After::Repaint);
+    properties::set(*d, properties::borderShadow, colour);
 }
 
 int Glintar::outLineWidth() const
 {
-    return d->geo.outLineWidth;
+    return properties::get(*d, properties::outLineWidth);
 }
 
 void Glintar::setOutLineWidth(int px)
 {
-    if (!within(px, 0, 1000))
-        return;
-    d->geo.outLineWidth = px;
-    d->changed(After::Repaint);
+    properties::set(*d, properties::outLineWidth, px);
 }
 
 int Glintar::inLineWidth() const
 {
-    return d->geo.inLineWidth;
+    return properties::get(*d, properties::inLineWidth);
 }
 
 void Glintar::setInLineWidth(int px)
 {
-    if (!within(px, 0, 1000))
-        return;
-    d->geo.inLineWidth = px;
-    d->changed(After::Repaint);
+    properties::set(*d, properties::inLineWidth, px);
 }
 
 int Glintar::captionNum() const
 {
-    return static_cast<int>(d->captions.size());
+    return properties::get(*d, properties::captionNum);
 }
 
 void Glintar::setCaptionNum(int count)
 {
-    if (count > kMaxCaptions)
-        return;
-    d->resizeCaptions(count);
-    d->changed(After::Repaint);
+    properties::set(*d, properties::captionNum, count);
 }
 
 int Glintar::captionID() const
 {
-    return d->captionID;
+    return properties::get(*d, properties::captionID);
 }
 
 void Glintar::setCaptionID(int index)
 {
-    if (!within(index, 0, captionNum() - 1))
-        return;
-    d->captionID = index;
+    properties::set(*d, properties::captionID, index);
 }
 
 QString Glintar::captionText() const
 {
-    const CaptionItem* caption = d->currentCaption();
-    return caption ? caption->text : QString();
+    return properties::get(*d, properties::captionText);
 }
 
 void Glintar::setCaptionText(const QString& text)
 {
-    if (CaptionItem* caption = d->currentCaption()) {
-        caption->text = text;
-        d->changed(After::Repaint);
-    }
+    properties::set(*d, properties::captionText, text);
 }
 
 uint Glintar::captionColor() const
 {
-    const CaptionItem* caption = d->currentCaption();
-    return caption ? caption->color : 0;
+    return properties::get(*d, properties::captionColor);
 }
 
 void Glintar::setCaptionColor(uint colour)
 {
-    if (CaptionItem* caption = d->currentCaption()) {
-        caption->color = colour;
-        d->changed(After::Repaint);
-    }
+    properties::set(*d, properties::captionColor, colour);
 }
 
 int Glintar::captionFontID() const
 {
-    const CaptionItem* caption = d->currentCaption();
-    return caption ? caption->fontID : 0;
+    return properties::get(*d, properties::captionFontID);
 }
 
 void Glintar::setCaptionFontID(int index)
 {
-    CaptionItem* caption = d->currentCaption();
-    if (!caption || !within(index, 0, fontNum() - 1))
-        return;
-    caption->fontID = index;
-    d->changed(After::Repaint);
+    properties::set(*d, properties::captionFontID, index);
 }
 
 double Glintar::captionX() const
 {
-    const CaptionItem* caption = d->currentCaption();
-    return caption ? caption->x : 0;
+    return properties::get(*d, properties::captionX);
 }
 
 void Glintar::setCaptionX(double x)
 {
-    if (CaptionItem* caption = d->currentCaption()) {
-        caption->x = x;
-        d->changed(After::Repaint);
-    }
+    properties::set(*d, properties::captionX, x);
 }
 
 double Glintar::captionY() const
 {
-    const CaptionItem* caption = d->currentCaption();
-    return caption ? caption->y : 0;
+    return properties::get(*d, properties::captionY);
 }
 
 void Glintar::setCaptionY(double y)
 {
-    if (CaptionItem* caption = d->currentCaption()) {
-        caption->y = y;
-        d->changed(After::Repaint);
-    }
+    properties::set(*d, properties::captionY, y);
 }
 
 int Glintar::fontNum() const
 {
-    return static_cast<int>(d->fonts.size());
+    return properties::get(*d, properties::fontNum);
 }
 
 void Glintar::setFontNum(int count)
 {
-    if (!within(count, 1, kMaxFonts))
-        return;
-    d->resizeFonts(count);
-    d->changed(After::Repaint);
+    properties::set(*d, properties::fontNum, count);
 }
 
 int Glintar::fontID() const
 {
-    return d->fontID;
+    return properties::get(*d, properties::fontID);
 }
 
 void Glintar::setFontID(int index)
 {
-    if (!within(index, 0, fontNum() - 1))
-        return;
-    d->fontID = index;
+    properties::set(*d, properties::fontID, index);
 }
 
 QFont Glintar::fontSlot() const
 {
-    if (!within(d->fontID, 0, fontNum() - 1))
-        return QFont();
-    return d->fonts[static_cast<std::size_t>(d->fontID)];
+    return properties::get(*d, properties::fontSlot);
 }
 
 void Glintar::setFontSlot(const QFont& font)
 {
-    // A loaded form can leave the control without slots; there is nothing to set then.
-    if (!within(d->fontID, 0, fontNum() - 1))
-        return;
-    d->fonts[static_cast<std::size_t>(d->fontID)] = font;
-    d->changed(After::Repaint);
+    properties::set(*d, properties::fontSlot, font);
 }
 
 qint32 Glintar::hWnd() const
 {
-    return static_cast<qint32>(internalWinId());
+    return properties::get(*d, properties::hWnd);
 }
 
 void Glintar::showAbout()
@@ -799,16 +669,6 @@ void Glintar::setRunMode(bool run)
     // Timers tick only in run mode; entering it starts those the state asks for.
     d->timBlink->setEnabled(run && d->blinkEnabled);
     d->timClock->setEnabled(run && d->geo.mode == 0);
-}
-
-PaintCounters Glintar::paintCounters() const
-{
-    return d->counters;
-}
-
-void Glintar::resetPaintCounters()
-{
-    d->counters = {};
 }
 
 } // namespace glintar

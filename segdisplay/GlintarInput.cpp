@@ -1,8 +1,9 @@
 // Glintar's window events, passed on to the host as the control's own events in the classic
 // numbering hosts of such controls expect, and the mouse pointer the host chose.
 
-#include "segdisplay/Glintar.h"
-#include "segdisplay/GlintarPrivate.h"
+#include "segdisplay/Glintar_p.h"
+
+#include <Glintar/Glintar.h>
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // Glintar's two repaint sequences, the blink and clock ticks, and the backing image they paint
 // into. The shapes come from the geometry; this file only gives them colours and pixels.
 
-#include "segdisplay/GlintarPrivate.h"
+#include "segdisplay/Glintar_p.h"
 
 #include <QFontMetrics>
 #include <QPainter>

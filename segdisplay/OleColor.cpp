@@ -1,4 +1,4 @@
-#include "segdisplay/OleColor.h"
+#include "segdisplay/OleColor_p.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "segdisplay/PropertyBag.h"
+#include <Glintar/PropertyBag.h>
 
 #include <QBuffer>
 #include <QFont>

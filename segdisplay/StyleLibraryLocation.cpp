@@ -1,4 +1,4 @@
-#include "segdisplay/StyleLibraryLocation.h"
+#include "segdisplay/StyleLibraryLocation_p.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,9 @@
-#include "segdisplay/StyleSnapshot.h"
+#include "segdisplay/StyleSnapshot_p.h"
 
-#include "segdisplay/Glintar.h"
+#include <Glintar/Glintar.h>
+
+#include "segdisplay/GlintarProperties_p.h"
+#include "segdisplay/Glintar_p.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +32,48 @@ qint16 wholePoints(const QFont& font)
     if (points <= 0) // a font sized in pixels: at 96 pixels to the inch
         points = font.pixelSize() * 72.0 / 96.0;
     return static_cast<qint16>(std::clamp(std::nearbyint(points), 0.0, 32767.0));
+}
+
+// Whether a property of type T can be carried in a style field of type Field: texts in texts,
+// numbers (colours and enumerations among them) in numbers. The visits below are compiled for
+// every field type a style has; the property table pairs each property with a field it fits,
+// which the style tests check field by field.
+template <class T, class Field>
+constexpr bool kCarries = (std::is_same_v<T, QString> && std::is_same_v<Field, std::string>) ||
+                          (std::is_arithmetic_v<T> && std::is_arithmetic_v<Field>);
+
+// A property's value as its style field holds it, and back: colours are Longs there (system
+// colours read as negative numbers), texts Latin-1 bytes, MousePointer a 16-bit Integer.
+template <class Field, class T> Field toStyleField(const T& v)
+{
+    if constexpr (std::is_same_v<T, QString>)
+        return toStyleText(v);
+    else
+        return static_cast<Field>(v);
+}
+
+template <class T, class Field> T fromStyleField(const Field& v)
+{
+    if constexpr (std::is_same_v<T, QString>)
+        return fromStyleText(v);
+    else
+        return static_cast<T>(v);
+}
+
+// Calls f(property, field) for each property a style carries, with its field of the record.
+template <class F> void forEachStyleField(F&& f)
+{
+    properties::forEach([&](const auto& p) {
+        using T = std::remove_cvref_t<decltype(p.defaultValue)>;
+        std::visit(
+            [&](auto field) {
+                if constexpr (!std::is_same_v<decltype(field), std::monostate>) {
+                    if constexpr (kCarries<T, std::remove_cvref_t<decltype(StyleRecord{}.*field)>>)
+                        f(p, field);
+                }
+            },
+            p.style);
+    });
 }
 
 } // namespace
@@ -75,35 +120,10 @@ QFont fromStyleFont(const styles::StyleFont& f)
 StyleRecord takeSnapshot(Glintar& g, const QString& description, const QString& notes)
 {
     StyleRecord s;
-    s.backColor = asLong(g.backColor());
-    s.enabled = g.isEnabled();
-    s.mousePointer = static_cast<qint16>(g.mousePointer());
-    s.autoRedraw = g.autoRedraw();
-    s.mode = static_cast<qint32>(g.mode());
-    s.dateType = static_cast<qint32>(g.dateType());
-    s.adjustMode = static_cast<qint32>(g.adjustMode());
-    s.ledBitNum = g.ledBitNum();
-    s.decimals = g.decimals();
-    s.value = g.value();
-    s.alphaText = toStyleText(g.alphaText());
-    s.italic = g.italic();
-    s.leadingZeros = g.leadingZeros();
-    s.plusMinuMode = static_cast<qint32>(g.plusMinuMode());
-    s.blinkEnabled = g.blinkEnabled();
-    s.blinkRate = g.blinkRate();
-    s.italicAngle = g.italicAngle();
-    s.ledType = static_cast<qint32>(g.ledType());
-    s.ledOffColor = asLong(g.ledOffColor());
-    s.ledOnColor = asLong(g.ledOnColor());
-    s.ledSize = g.ledSize();
-    s.ledX = g.ledX();
-    s.ledY = g.ledY();
-    s.segmentWidth = g.segmentWidth();
-    s.segmentSeparation = g.segmentSeparation();
-    s.hSpace = g.hSpace();
-    s.decimalSize = g.decimalSize();
-    s.decimalXOffset = g.decimalXOffset();
-    s.decimalYOffset = g.decimalYOffset();
+    const GlintarPrivate& d = GlintarPrivate::get(g);
+    forEachStyleField([&](const auto& p, auto field) {
+        s.*field = toStyleField<std::remove_cvref_t<decltype(s.*field)>>(p.access.get(d));
+    });
 
     // The caption and font properties address one entry at a time: walk them, then put the
     // host's selection back.
@@ -124,35 +144,32 @@ StyleRecord takeSnapshot(Glintar& g, const QString& description, const QString& 
     }
     g.setFontID(fontID);
 
-    s.borderWidth = g.borderWidth();
-    s.borderColor = asLong(g.borderColor());
-    s.borderLight = asLong(g.borderLight());
-    s.borderShadow = asLong(g.borderShadow());
-    s.inLineStyle = static_cast<qint32>(g.inLineStyle());
-    s.outLineStyle = static_cast<qint32>(g.outLineStyle());
-    s.outLineWidth = g.outLineWidth();
-    s.inLineWidth = g.inLineWidth();
     s.notes = toStyleText(notes);
     s.description = toStyleText(description);
     return s;
 }
 
+namespace {
+
+// Sets, through the setters, every property the style carries that is applied at `step`.
+void applyStep(GlintarPrivate& d, const StyleRecord& s, properties::StyleStep step)
+{
+    forEachStyleField([&](const auto& p, auto field) {
+        using T = std::remove_cvref_t<decltype(p.defaultValue)>;
+        if (p.step == step)
+            properties::set(d, p, fromStyleField<T>(s.*field));
+    });
+}
+
+} // namespace
+
 void applyStyle(Glintar& g, const StyleRecord& s)
 {
+    using properties::StyleStep;
+    GlintarPrivate& d = GlintarPrivate::get(g);
     // One repaint at the end instead of one per property.
     g.setAutoRedraw(false);
-
-    g.setBackColor(asColour(s.backColor));
-    g.setEnabled(s.enabled);
-    g.setMousePointer(s.mousePointer);
-    g.setBorderWidth(s.borderWidth);
-    g.setBorderColor(asColour(s.borderColor));
-    g.setBorderLight(asColour(s.borderLight));
-    g.setBorderShadow(asColour(s.borderShadow));
-    g.setInLineStyle(static_cast<Glintar::LineStyle>(s.inLineStyle));
-    g.setOutLineStyle(static_cast<Glintar::LineStyle>(s.outLineStyle));
-    g.setOutLineWidth(s.outLineWidth);
-    g.setInLineWidth(s.inLineWidth);
+    applyStep(d, s, StyleStep::BeforeLists);
 
     // The counts rule; a list longer than its count is ignored past it, and a shorter one
     // leaves the entries it does not reach as the count's resize made them.
@@ -177,31 +194,7 @@ void applyStyle(Glintar& g, const StyleRecord& s)
         g.setCaptionColor(asColour(c.color));
     }
 
-    g.setMode(static_cast<Glintar::Mode>(s.mode));
-    g.setDateType(static_cast<Glintar::DateType>(s.dateType));
-    g.setAdjustMode(static_cast<Glintar::AdjustMode>(s.adjustMode));
-    g.setLedBitNum(s.ledBitNum);
-    g.setDecimals(s.decimals);
-    g.setValue(s.value);
-    g.setAlphaText(fromStyleText(s.alphaText));
-    g.setItalic(s.italic);
-    g.setLeadingZeros(s.leadingZeros);
-    g.setPlusMinuMode(static_cast<Glintar::PlusMinuMode>(s.plusMinuMode));
-    g.setBlinkEnabled(s.blinkEnabled);
-    g.setBlinkRate(s.blinkRate);
-    g.setItalicAngle(s.italicAngle);
-    g.setLedType(static_cast<Glintar::LedType>(s.ledType));
-    g.setLedOffColor(asColour(s.ledOffColor));
-    g.setLedOnColor(asColour(s.ledOnColor));
-    g.setLedSize(s.ledSize);
-    g.setLedX(s.ledX);
-    g.setLedY(s.ledY);
-    g.setSegmentWidth(s.segmentWidth);
-    g.setSegmentSeparation(s.segmentSeparation);
-    g.setHSpace(s.hSpace);
-    g.setDecimalSize(s.decimalSize);
-    g.setDecimalXOffset(s.decimalXOffset);
-    g.setDecimalYOffset(s.decimalYOffset);
+    applyStep(d, s, StyleStep::AfterLists);
 
     // True lays out and repaints by itself.
     g.setAutoRedraw(s.autoRedraw);

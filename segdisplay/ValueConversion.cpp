@@ -1,4 +1,4 @@
-#include "segdisplay/ValueConversion.h"
+#include "segdisplay/ValueConversion_p.h"
 
 #include <QPixmap>
 #include <cmath>

@@ -47,4 +47,8 @@ struct GeometryProperties {
     int clientHeight = 69;
 };
 
+// A newly placed control's geometry: where the property table and an empty style take their
+// defaults from.
+inline constexpr GeometryProperties kNewGeometry{};
+
 } // namespace glintar

@@ -4,8 +4,7 @@
 // they start from and the results they leave behind. The pages talk only to this class, so a
 // test answers the dialogs with a subclass of its own; QtCommonDialog opens Qt's dialogs.
 
-#include "segdisplay/OleColor.h"
-#include "segdisplay/glintar_export.h"
+#include "segdisplay/OleColor_p.h"
 
 #include <QFont>
 #include <QList>
@@ -22,7 +21,7 @@ struct FileFilter {
     QString pattern;
 };
 
-class GLINTAR_EXPORT CommonDialog {
+class CommonDialog {
 public:
     CommonDialog();
     virtual ~CommonDialog();
@@ -61,7 +60,7 @@ private:
 };
 
 // Qt's own dialogs, owned by the window that holds the keyboard focus.
-class GLINTAR_EXPORT QtCommonDialog final : public CommonDialog {
+class QtCommonDialog final : public CommonDialog {
 public:
     bool pickColor() override;
     bool pickFont() override;

@@ -2,13 +2,12 @@
 
 // The control's About window: what Glintar is, its version, and an OK button.
 
-#include "segdisplay/glintar_export.h"
 
 #include <QDialog>
 
 namespace glintar {
 
-class GLINTAR_EXPORT FrmAbout final : public QDialog {
+class FrmAbout final : public QDialog {
     Q_OBJECT
 
 public:

@@ -3,14 +3,13 @@
 // The message boxes of the property pages, behind a small interface so that tests read the
 // messages and answer the questions. libglintar keeps its own: it must not depend on a host.
 
-#include "segdisplay/glintar_export.h"
 
 #include <QString>
 #include <memory>
 
 namespace glintar {
 
-class GLINTAR_EXPORT Messages {
+class Messages {
 public:
     virtual ~Messages();
     // A message with an OK button and the error icon.
@@ -20,6 +19,6 @@ public:
 };
 
 // QMessageBox over the active window.
-GLINTAR_EXPORT std::shared_ptr<Messages> qtMessages();
+std::shared_ptr<Messages> qtMessages();
 
 } // namespace glintar

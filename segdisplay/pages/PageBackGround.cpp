@@ -1,6 +1,6 @@
 #include "segdisplay/pages/PageBackGround.h"
 
-#include "segdisplay/Glintar.h"
+#include <Glintar/Glintar.h>
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -8,7 +8,7 @@ class QComboBox;
 
 namespace glintar {
 
-class GLINTAR_EXPORT PageBackGround final : public PropertyPage {
+class PageBackGround final : public PropertyPage {
     Q_OBJECT
 
 public:

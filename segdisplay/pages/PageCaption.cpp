@@ -1,6 +1,6 @@
 #include "segdisplay/pages/PageCaption.h"
 
-#include "segdisplay/Glintar.h"
+#include <Glintar/Glintar.h>
 
 #include <QFormLayout>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 
 namespace glintar {
 
-class GLINTAR_EXPORT PageCaption final : public PropertyPage {
+class PageCaption final : public PropertyPage {
     Q_OBJECT
 
 public:

@@ -3,7 +3,6 @@
 // What the property pages reach outside the display: the dialogs, the message boxes and the
 // style library's folder. The defaults are the real ones; tests hand in their own.
 
-#include "segdisplay/glintar_export.h"
 #include "segdisplay/pages/CommonDialog.h"
 #include "segdisplay/pages/Messages.h"
 
@@ -13,7 +12,7 @@
 
 namespace glintar {
 
-struct GLINTAR_EXPORT PageEnvironment {
+struct PageEnvironment {
     PageEnvironment();
 
     // Each page opens its own CommonDialog and releases it when it closes.

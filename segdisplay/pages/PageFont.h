@@ -8,7 +8,7 @@ class QLabel;
 
 namespace glintar {
 
-class GLINTAR_EXPORT PageFont final : public PropertyPage {
+class PageFont final : public PropertyPage {
     Q_OBJECT
 
 public:

@@ -1,7 +1,8 @@
 #include "segdisplay/pages/PageGeneral.h"
 
-#include "segdisplay/DisplayText.h"
-#include "segdisplay/Glintar.h"
+#include "segdisplay/DisplayText_p.h"
+
+#include <Glintar/Glintar.h>
 
 #include <QCheckBox>
 #include <QComboBox>

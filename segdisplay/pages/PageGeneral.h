@@ -11,7 +11,7 @@ class QLabel;
 
 namespace glintar {
 
-class GLINTAR_EXPORT PageGeneral final : public PropertyPage {
+class PageGeneral final : public PropertyPage {
     Q_OBJECT
 
 public:

@@ -1,6 +1,6 @@
 #include "segdisplay/pages/PageLed.h"
 
-#include "segdisplay/Glintar.h"
+#include <Glintar/Glintar.h>
 
 #include <QFormLayout>
 #include <QScrollBar>

@@ -6,7 +6,7 @@
 
 namespace glintar {
 
-class GLINTAR_EXPORT PageLed final : public PropertyPage {
+class PageLed final : public PropertyPage {
     Q_OBJECT
 
 public:

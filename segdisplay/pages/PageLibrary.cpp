@@ -1,7 +1,8 @@
 #include "segdisplay/pages/PageLibrary.h"
 
-#include "segdisplay/Glintar.h"
-#include "segdisplay/StyleSnapshot.h"
+#include "segdisplay/StyleSnapshot_p.h"
+
+#include <Glintar/Glintar.h>
 
 #include <QDir>
 #include <QFile>

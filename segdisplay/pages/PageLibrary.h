@@ -14,7 +14,7 @@ class QPlainTextEdit;
 
 namespace glintar {
 
-class GLINTAR_EXPORT PageLibrary final : public PropertyPage {
+class PageLibrary final : public PropertyPage {
     Q_OBJECT
 
 public:

@@ -1,7 +1,8 @@
 #include "segdisplay/pages/PageVarnok.h"
 
-#include "segdisplay/Glintar.h"
 #include "segdisplay/pages/FrmAbout.h"
+
+#include <Glintar/Glintar.h>
 
 #include <QLabel>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 
 namespace glintar {
 
-class GLINTAR_EXPORT PageVarnok final : public PropertyPage {
+class PageVarnok final : public PropertyPage {
     Q_OBJECT
 
 public:

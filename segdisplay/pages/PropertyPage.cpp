@@ -1,7 +1,8 @@
 #include "segdisplay/pages/PropertyPage.h"
 
-#include "segdisplay/Glintar.h"
-#include "segdisplay/StyleLibraryLocation.h"
+#include "segdisplay/StyleLibraryLocation_p.h"
+
+#include <Glintar/Glintar.h>
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,8 +5,7 @@
 // makes goes straight to the control through its own setter, so the control's acceptance rules
 // apply at once.
 
-#include "segdisplay/OleColor.h"
-#include "segdisplay/glintar_export.h"
+#include "segdisplay/OleColor_p.h"
 #include "segdisplay/pages/PageEnvironment.h"
 
 #include <QPointer>
@@ -26,7 +25,7 @@ namespace glintar {
 
 class Glintar;
 
-class GLINTAR_EXPORT PropertyPage : public QWidget {
+class PropertyPage : public QWidget {
     Q_OBJECT
 
 public:

@@ -1,6 +1,5 @@
 #include "segdisplay/pages/PropertyPages.h"
 
-#include "segdisplay/Glintar.h"
 #include "segdisplay/pages/PageBackGround.h"
 #include "segdisplay/pages/PageCaption.h"
 #include "segdisplay/pages/PageFont.h"
@@ -8,6 +7,8 @@
 #include "segdisplay/pages/PageLed.h"
 #include "segdisplay/pages/PageLibrary.h"
 #include "segdisplay/pages/PageVarnok.h"
+
+#include <Glintar/Glintar.h>
 
 #include <QDialogButtonBox>
 #include <QPushButton>

@@ -5,9 +5,9 @@
 // Apply and OK refresh it (which tells the host that its properties changed), Cancel puts back
 // the properties it had when the dialog opened.
 
-#include "segdisplay/PropertyBag.h"
-#include "segdisplay/glintar_export.h"
 #include "segdisplay/pages/PageEnvironment.h"
+
+#include <Glintar/PropertyBag.h>
 
 #include <QDialog>
 #include <QPointer>
@@ -20,7 +20,7 @@ namespace glintar {
 class Glintar;
 class PropertyPage;
 
-class GLINTAR_EXPORT PropertyPages final : public QDialog {
+class PropertyPages final : public QDialog {
     Q_OBJECT
 
 public:

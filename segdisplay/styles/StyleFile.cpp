@@ -6,120 +6,187 @@ namespace glintar::styles {
 
 namespace {
 
-// The least a list element can take in a file: every field present, texts empty.
-constexpr std::size_t kMinCaptionSize = 2 + 4 + 8 + 4 + 8;
-constexpr std::size_t kMinFontSize = 2 + 2 + 2 + 2 + 2 + 2 + 2;
-
-void writeCaption(ByteWriter& w, const StyleCaption& c)
+// The fields of each element in the order the file holds them. The writer and the reader both
+// walk these lists, so the layout is stated once.
+template <class Caption, class Visit> void captionFields(Caption& c, Visit&& v)
 {
-    w.string(c.text);
-    w.longValue(c.fontID);
-    w.doubleValue(c.x);
-    w.longValue(c.color);
-    w.doubleValue(c.y);
+    v(c.text);
+    v(c.fontID);
+    v(c.x);
+    v(c.color);
+    v(c.y);
 }
 
-StyleCaption readCaption(ByteReader& r)
+template <class Font, class Visit> void fontFields(Font& f, Visit&& v)
 {
-    StyleCaption c;
-    c.text = r.string();
-    c.fontID = r.longValue();
-    c.x = r.doubleValue();
-    c.color = r.longValue();
-    c.y = r.doubleValue();
-    return c;
+    v(f.bold);
+    v(f.italic);
+    v(f.name);
+    v(f.size);
+    v(f.strikethrough);
+    v(f.underline);
+    v(f.weight);
 }
 
-void writeFont(ByteWriter& w, const StyleFont& f)
+template <class Record, class Visit> void recordFields(Record& s, Visit&& v)
 {
-    w.boolean(f.bold);
-    w.boolean(f.italic);
-    w.string(f.name);
-    w.integer(f.size);
-    w.boolean(f.strikethrough);
-    w.boolean(f.underline);
-    w.integer(f.weight);
+    v(s.backColor);
+    v(s.enabled);
+    v(s.mousePointer);
+    v(s.autoRedraw);
+    v(s.mode);
+    v(s.dateType);
+    v(s.adjustMode);
+    v(s.ledBitNum);
+    v(s.decimals);
+    v(s.value);
+    v(s.alphaText);
+    v(s.italic);
+    v(s.leadingZeros);
+    v(s.plusMinuMode);
+    v(s.blinkEnabled);
+    v(s.blinkRate);
+    v(s.italicAngle);
+    v(s.ledType);
+    v(s.ledOffColor);
+    v(s.ledOnColor);
+    v(s.ledSize);
+    v(s.ledX);
+    v(s.ledY);
+    v(s.segmentWidth);
+    v(s.segmentSeparation);
+    v(s.hSpace);
+    v(s.decimalSize);
+    v(s.decimalXOffset);
+    v(s.decimalYOffset);
+    v(s.captionNum);
+    v(s.captions);
+    v(s.fontNum);
+    v(s.fonts);
+    v(s.borderWidth);
+    v(s.borderColor);
+    v(s.borderLight);
+    v(s.borderShadow);
+    v(s.inLineStyle);
+    v(s.outLineStyle);
+    v(s.outLineWidth);
+    v(s.inLineWidth);
+    v(s.notes);
+    v(s.description);
+    v(s.reserved);
 }
 
-StyleFont readFont(ByteReader& r)
+void write(ByteWriter& w, bool v)
 {
-    StyleFont f;
-    f.bold = r.boolean();
-    f.italic = r.boolean();
-    f.name = r.string();
-    f.size = r.integer();
-    f.strikethrough = r.boolean();
-    f.underline = r.boolean();
-    f.weight = r.integer();
-    return f;
+    w.boolean(v);
 }
-
-template <class T, class Read>
-std::vector<T> readList(ByteReader& r, std::size_t minElementSize, Read read)
+void write(ByteWriter& w, std::int16_t v)
 {
-    const std::size_t count = r.listCount(minElementSize);
-    std::vector<T> items;
-    items.reserve(count);
-    for (std::size_t i = 0; i < count && !r.failed(); ++i)
-        items.push_back(read(r));
-    return items;
+    w.integer(v);
 }
-
-template <class T, class Write>
-void writeList(ByteWriter& w, const std::vector<T>& items, Write write)
+void write(ByteWriter& w, std::int32_t v)
+{
+    w.longValue(v);
+}
+void write(ByteWriter& w, double v)
+{
+    w.doubleValue(v);
+}
+void write(ByteWriter& w, const std::string& v)
+{
+    w.string(v);
+}
+void write(ByteWriter& w, const StyleCaption& c)
+{
+    captionFields(c, [&](const auto& field) { write(w, field); });
+}
+void write(ByteWriter& w, const StyleFont& f)
+{
+    fontFields(f, [&](const auto& field) { write(w, field); });
+}
+template <class T> void write(ByteWriter& w, const std::vector<T>& items)
 {
     w.listHeader(items.size());
     for (const T& item : items)
         write(w, item);
 }
 
+void read(ByteReader& r, bool& v)
+{
+    v = r.boolean();
+}
+void read(ByteReader& r, std::int16_t& v)
+{
+    v = r.integer();
+}
+void read(ByteReader& r, std::int32_t& v)
+{
+    v = r.longValue();
+}
+void read(ByteReader& r, double& v)
+{
+    v = r.doubleValue();
+}
+void read(ByteReader& r, std::string& v)
+{
+    v = r.string();
+}
+void read(ByteReader& r, StyleCaption& c)
+{
+    captionFields(c, [&](auto& field) { read(r, field); });
+}
+void read(ByteReader& r, StyleFont& f)
+{
+    fontFields(f, [&](auto& field) { read(r, field); });
+}
+
+// The least each field takes in a file: a text its length alone.
+constexpr std::size_t leastSize(bool)
+{
+    return 2;
+}
+constexpr std::size_t leastSize(std::int16_t)
+{
+    return 2;
+}
+constexpr std::size_t leastSize(std::int32_t)
+{
+    return 4;
+}
+constexpr std::size_t leastSize(double)
+{
+    return 8;
+}
+constexpr std::size_t leastSize(const std::string&)
+{
+    return 2;
+}
+
+// The least a list element can take in a file: every field present, texts empty.
+template <class T> std::size_t leastElementSize()
+{
+    const T element{};
+    std::size_t size = 0;
+    if constexpr (std::is_same_v<T, StyleCaption>)
+        captionFields(element, [&](const auto& field) { size += leastSize(field); });
+    else
+        fontFields(element, [&](const auto& field) { size += leastSize(field); });
+    return size;
+}
+
+template <class T> void read(ByteReader& r, std::vector<T>& items)
+{
+    const std::size_t count = r.listCount(leastElementSize<T>());
+    items.clear();
+    items.reserve(count);
+    for (std::size_t i = 0; i < count && !r.failed(); ++i)
+        read(r, items.emplace_back());
+}
+
 std::optional<StyleRecord> readRecord(ByteReader& r)
 {
     StyleRecord s;
-    s.backColor = r.longValue();
-    s.enabled = r.boolean();
-    s.mousePointer = r.integer();
-    s.autoRedraw = r.boolean();
-    s.mode = r.longValue();
-    s.dateType = r.longValue();
-    s.adjustMode = r.longValue();
-    s.ledBitNum = r.longValue();
-    s.decimals = r.longValue();
-    s.value = r.doubleValue();
-    s.alphaText = r.string();
-    s.italic = r.boolean();
-    s.leadingZeros = r.boolean();
-    s.plusMinuMode = r.longValue();
-    s.blinkEnabled = r.boolean();
-    s.blinkRate = r.longValue();
-    s.italicAngle = r.longValue();
-    s.ledType = r.longValue();
-    s.ledOffColor = r.longValue();
-    s.ledOnColor = r.longValue();
-    s.ledSize = r.doubleValue();
-    s.ledX = r.doubleValue();
-    s.ledY = r.doubleValue();
-    s.segmentWidth = r.longValue();
-    s.segmentSeparation = r.longValue();
-    s.hSpace = r.longValue();
-    s.decimalSize = r.longValue();
-    s.decimalXOffset = r.longValue();
-    s.decimalYOffset = r.longValue();
-    s.captionNum = r.longValue();
-    s.captions = readList<StyleCaption>(r, kMinCaptionSize, readCaption);
-    s.fontNum = r.longValue();
-    s.fonts = readList<StyleFont>(r, kMinFontSize, readFont);
-    s.borderWidth = r.longValue();
-    s.borderColor = r.longValue();
-    s.borderLight = r.longValue();
-    s.borderShadow = r.longValue();
-    s.inLineStyle = r.longValue();
-    s.outLineStyle = r.longValue();
-    s.outLineWidth = r.longValue();
-    s.inLineWidth = r.longValue();
-    s.notes = r.string();
-    s.description = r.string();
-    s.reserved = r.string();
+    recordFields(s, [&](auto& field) { read(r, field); });
     if (r.failed())
         return std::nullopt;
     return s;
@@ -137,50 +204,7 @@ std::string fileHeader()
 std::string encodeRecord(const StyleRecord& s)
 {
     ByteWriter w;
-    w.longValue(s.backColor);
-    w.boolean(s.enabled);
-    w.integer(s.mousePointer);
-    w.boolean(s.autoRedraw);
-    w.longValue(s.mode);
-    w.longValue(s.dateType);
-    w.longValue(s.adjustMode);
-    w.longValue(s.ledBitNum);
-    w.longValue(s.decimals);
-    w.doubleValue(s.value);
-    w.string(s.alphaText);
-    w.boolean(s.italic);
-    w.boolean(s.leadingZeros);
-    w.longValue(s.plusMinuMode);
-    w.boolean(s.blinkEnabled);
-    w.longValue(s.blinkRate);
-    w.longValue(s.italicAngle);
-    w.longValue(s.ledType);
-    w.longValue(s.ledOffColor);
-    w.longValue(s.ledOnColor);
-    w.doubleValue(s.ledSize);
-    w.doubleValue(s.ledX);
-    w.doubleValue(s.ledY);
-    w.longValue(s.segmentWidth);
-    w.longValue(s.segmentSeparation);
-    w.longValue(s.hSpace);
-    w.longValue(s.decimalSize);
-    w.longValue(s.decimalXOffset);
-    w.longValue(s.decimalYOffset);
-    w.longValue(s.captionNum);
-    writeList(w, s.captions, writeCaption);
-    w.longValue(s.fontNum);
-    writeList(w, s.fonts, writeFont);
-    w.longValue(s.borderWidth);
-    w.longValue(s.borderColor);
-    w.longValue(s.borderLight);
-    w.longValue(s.borderShadow);
-    w.longValue(s.inLineStyle);
-    w.longValue(s.outLineStyle);
-    w.longValue(s.outLineWidth);
-    w.longValue(s.inLineWidth);
-    w.string(s.notes);
-    w.string(s.description);
-    w.string(s.reserved);
+    recordFields(s, [&](const auto& field) { write(w, field); });
     return w.bytes();
 }
 

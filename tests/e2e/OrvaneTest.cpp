@@ -47,6 +47,11 @@ protected:
                 {"QT_QPA_PLATFORM", "offscreen"}};
     }
     std::filesystem::path trace() const { return dir.path / "trace"; }
+    std::string settingsText() const
+    {
+        std::ifstream in(dir.path / "config" / "Orvane" / "Orvane.conf");
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
 
     TempDir dir;
 };
@@ -118,6 +123,27 @@ TEST_F(Orvane, BandFilesThatAreNotFilesNeitherStopNorHangTheStart)
     // The good band came up as saved.
     EXPECT_EQ(store().read("App_Number"), "2");
     EXPECT_TRUE(std::filesystem::is_directory(folder / "APP7.dat"));
+}
+
+TEST_F(Orvane, ASecondRunOnTheSameSettingsSaysSoAndTouchesNothing)
+{
+    Program first(ORVANE_BINARY, environment());
+    ASSERT_TRUE(first.waitForTrace(trace(), 2)) << first.output();
+    const std::string settingsBefore = settingsText();
+
+    Program second(ORVANE_BINARY, environment());
+    EXPECT_EQ(second.wait(), 3) << second.output();
+    EXPECT_NE(second.output().find("Orvane is already running"), std::string::npos)
+        << second.output();
+    EXPECT_EQ(portWrites(readTrace(trace())), (Writes{{888, 4}, {888, 0}}))
+        << "the second run never opened the port";
+    EXPECT_EQ(settingsText(), settingsBefore);
+
+    // A run that crashed leaves its lock behind; the next start takes it over.
+    first.stop(SIGKILL);
+    Program next(ORVANE_BINARY, environment());
+    ASSERT_TRUE(next.waitForTrace(trace(), 4)) << next.output();
+    EXPECT_EQ(next.stop(SIGTERM), 0) << next.output();
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, Orvane, testing::Values(SIGTERM, SIGINT, SIGHUP),

@@ -1,11 +1,13 @@
 // The designer keeps a display's form in a file: what is saved opens again as the same display,
-// at the same size. And the style library sits beside libglintar.
+// at the same size. And the style library sits beside the file that holds the control's code.
 
-#include "segdisplay/Glintar.h"
-#include "segdisplay/StyleLibraryLocation.h"
-#include "segdisplay/demo/DesignerWindow.h"
+#include "segdisplay/StyleLibraryLocation_p.h"
+#include "segdisplay/styledesigner/DesignerWindow.h"
 #include "tests/support/TempDir.h"
 
+#include <Glintar/Glintar.h>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,12 +43,13 @@ TEST(Designer, ASavedFormOpensAsTheSameDisplay)
     EXPECT_EQ(reopened.windowTitle(), QStringLiteral("panel.glintar - Glintar designer"));
 }
 
-TEST(StyleLibraryLocation, IsTheFolderOfLibglintarWhenItCanBeWritten)
+TEST(StyleLibraryLocation, IsTheFolderOfTheControlsOwnFileWhenItCanBeWritten)
 {
-    // The build folder can be written, so the library sits beside libglintar there.
+    // The property pages, which alone open the library, are private to Glintar: the programs
+    // that show them (this test, the style designer) hold the control's code themselves. The
+    // build folder can be written, so the library sits beside this program there.
     const QDir folder(styleLibraryFolder());
-    EXPECT_FALSE(folder.entryList({QStringLiteral("libglintar.so*")}).isEmpty())
-        << folder.path().toStdString();
+    EXPECT_EQ(folder, QDir(QCoreApplication::applicationDirPath())) << folder.path().toStdString();
     EXPECT_TRUE(QFileInfo(folder.path()).isWritable());
 }
 

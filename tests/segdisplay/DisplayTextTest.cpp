@@ -1,6 +1,6 @@
 // The texts of digital and time/date mode, against the worked examples.
 
-#include "segdisplay/DisplayText.h"
+#include "segdisplay/DisplayText_p.h"
 
 #include "segdisplay/geometry/CharacterTable.h"
 

@@ -85,20 +85,20 @@ TEST_F(GlintarTest, ValueChangesRepaintOnlyTheCellsWhoseCharacterChanged)
 {
     auto g = frontPanel();
     g->setValue(7040000);
-    g->resetPaintCounters();
+    resetPaintCounters(*g);
     const QImage before = g->grab().toImage();
 
     // Same value, and a value whose text is the same: nothing at all is painted.
     g->setValue(7040000);
     g->setValue(7040000.2);
-    EXPECT_EQ(g->paintCounters(), PaintCounters{});
+    EXPECT_EQ(paintCounters(*g), PaintCounters{});
     EXPECT_EQ(g->grab().toImage(), before);
     EXPECT_EQ(g->value(), 7040000.2);
 
     g->setValue(7040010);
-    EXPECT_EQ(g->paintCounters(), (PaintCounters{0, 1}));
+    EXPECT_EQ(paintCounters(*g), (PaintCounters{0, 1}));
     g->setValue(14070010); // " 7040010" -> "14070010": cells 1, 2 and 4 change
-    EXPECT_EQ(g->paintCounters(), (PaintCounters{0, 4}));
+    EXPECT_EQ(paintCounters(*g), (PaintCounters{0, 4}));
 
     // The partial result is exactly what a full repaint paints.
     const QImage partial = g->grab().toImage();
@@ -112,7 +112,7 @@ TEST_F(GlintarTest, SignChangeRepaintsTheSignCellAndACellThatLosesItsPlusBarIsCl
     g->setPlusMinuMode(Glintar::PlusMinuMode::Always);
     g->setValue(5);
     EXPECT_EQ(g->alphaText(), "+5");
-    g->resetPaintCounters();
+    resetPaintCounters(*g);
 
     // "+" -> "-": the plus bar must go, which only a full repaint can do.
     g->setValue(-5);
@@ -124,9 +124,9 @@ TEST_F(GlintarTest, SignChangeRepaintsTheSignCellAndACellThatLosesItsPlusBarIsCl
     EXPECT_EQ(afterMinus, reference->grab().toImage());
 
     // "-" -> "-" with another digit: one cell.
-    g->resetPaintCounters();
+    resetPaintCounters(*g);
     g->setValue(-6);
-    EXPECT_EQ(g->paintCounters(), (PaintCounters{0, 1}));
+    EXPECT_EQ(paintCounters(*g), (PaintCounters{0, 1}));
 }
 
 TEST_F(GlintarTest, BlinkingAlternatesLitAndDarkAndNeverStaysDarkWhenSwitchedOff)
@@ -153,9 +153,9 @@ TEST_F(GlintarTest, BlinkingAlternatesLitAndDarkAndNeverStaysDarkWhenSwitchedOff
 
         g->setBlinkEnabled(false); // in the dark phase
         EXPECT_EQ(pixel(*g, eight), lit);
-        const int repaints = g->paintCounters().fullRepaints;
+        const int repaints = paintCounters(*g).fullRepaints;
         clock->advance(5000);
-        EXPECT_EQ(g->paintCounters().fullRepaints, repaints);
+        EXPECT_EQ(paintCounters(*g).fullRepaints, repaints);
         EXPECT_EQ(pixel(*g, eight), lit);
     }
 }
@@ -179,9 +179,9 @@ TEST_F(GlintarTest, DesignModeKeepsTheTimersStill)
     auto g = frontPanel();
     g->setRunMode(false);
     g->setBlinkEnabled(true);
-    g->resetPaintCounters();
+    resetPaintCounters(*g);
     clock->advance(5000);
-    EXPECT_EQ(g->paintCounters(), PaintCounters{});
+    EXPECT_EQ(paintCounters(*g), PaintCounters{});
     EXPECT_TRUE(g->blinkEnabled());
 }
 
@@ -191,24 +191,24 @@ TEST_F(GlintarTest, ClockTickRepaintsOnlyTheSecondsThatChanged)
     auto g = newControl();
     g->setMode(Glintar::Mode::TimeDate);
     EXPECT_EQ(g->alphaText(), "09:05:07");
-    g->resetPaintCounters();
+    resetPaintCounters(*g);
 
     clock->advance(800); // same second: nothing
-    EXPECT_EQ(g->paintCounters(), PaintCounters{});
+    EXPECT_EQ(paintCounters(*g), PaintCounters{});
     clock->setNow({2000, 7, 25, 9, 5, 8});
     clock->advance(800);
     EXPECT_EQ(g->alphaText(), "09:05:08");
-    EXPECT_EQ(g->paintCounters(), (PaintCounters{0, 1}));
+    EXPECT_EQ(paintCounters(*g), (PaintCounters{0, 1}));
 
     g->setDateType(Glintar::DateType::English1);
     EXPECT_EQ(g->alphaText(), "25-07-200009:05:08");
 
     // Another mode stops the clock.
     g->setMode(Glintar::Mode::Alpha);
-    g->resetPaintCounters();
+    resetPaintCounters(*g);
     clock->setNow({2000, 7, 25, 9, 5, 9});
     clock->advance(800);
-    EXPECT_EQ(g->paintCounters(), PaintCounters{});
+    EXPECT_EQ(paintCounters(*g), PaintCounters{});
 }
 
 TEST_F(GlintarTest, AlphaTextLandsOnTheCellsFromTheRight)
@@ -250,11 +250,11 @@ TEST_F(GlintarTest, LoadedFormWithoutCellsDoesNotPaint)
     auto g = newControl();
     PropertyBag bag;
     bag.insert("LEDBitNum", 0);
-    g->resetPaintCounters();
+    resetPaintCounters(*g);
     g->readProperties(bag);
     g->resize(400, 80);
     g->grab();
-    EXPECT_EQ(g->paintCounters(), PaintCounters{});
+    EXPECT_EQ(paintCounters(*g), PaintCounters{});
 }
 
 TEST_F(GlintarTest, EventsReachTheHost)

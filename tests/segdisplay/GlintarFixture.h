@@ -5,9 +5,11 @@
 
 #include "FrontPanel.h"
 #include "ManualClock.h"
-#include "segdisplay/Glintar.h"
-#include "segdisplay/PropertyBag.h"
+#include "segdisplay/Glintar_p.h"
 #include "segdisplay/geometry/Geometry.h"
+
+#include <Glintar/Glintar.h>
+#include <Glintar/PropertyBag.h>
 
 #include <QColor>
 #include <QImage>
@@ -80,7 +82,7 @@ class GlintarTest : public testing::Test
 protected:
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
 
-    std::unique_ptr<Glintar> newControl() { return std::make_unique<Glintar>(clock); }
+    std::unique_ptr<Glintar> newControl() { return GlintarPrivate::create(clock); }
 
     std::unique_ptr<Glintar> frontPanel()
     {

@@ -2,7 +2,8 @@
 // with its text form.
 
 #include "GlintarFixture.h"
-#include "segdisplay/ControlRegistry.h"
+
+#include <Glintar/ControlRegistry.h>
 
 #include <QPainter>
 

@@ -126,13 +126,13 @@ TEST_F(GlintarTest, ItalicAngleRepaintsOnlyInManualGeometry)
 {
     auto g = newControl();
     g->setAdjustMode(Glintar::AdjustMode::Automatic);
-    g->resetPaintCounters();
+    resetPaintCounters(*g);
     g->setItalicAngle(70);
-    EXPECT_EQ(g->paintCounters().fullRepaints, 0);
+    EXPECT_EQ(paintCounters(*g).fullRepaints, 0);
     g->setAdjustMode(Glintar::AdjustMode::Manual);
-    g->resetPaintCounters();
+    resetPaintCounters(*g);
     g->setItalicAngle(75);
-    EXPECT_EQ(g->paintCounters().fullRepaints, 1);
+    EXPECT_EQ(paintCounters(*g).fullRepaints, 1);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "GlintarFixture.h"
 #include "PageFakes.h"
-#include "segdisplay/StyleSnapshot.h"
+#include "segdisplay/StyleSnapshot_p.h"
 #include "segdisplay/pages/PageLibrary.h"
 #include "segdisplay/pages/PropertyPages.h"
 #include "segdisplay/styles/StyleLibrary.h"

@@ -3,7 +3,7 @@
 // A clock for tests: timers fire only when the test advances time, and "now" is what the test
 // says. No test waits for real time.
 
-#include "segdisplay/Clock.h"
+#include "segdisplay/Clock_p.h"
 
 #include <algorithm>
 #include <memory>

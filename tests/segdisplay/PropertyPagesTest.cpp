@@ -89,13 +89,13 @@ TEST_F(PropertyPagesTest, FillingAPageWritesNothingBack)
 {
     PropertyBag before;
     display->writeProperties(before);
-    display->resetPaintCounters();
+    resetPaintCounters(*display);
     for (const char* page : {"pageGeneral", "pageBackGround", "pageLed", "pageCaption", "pageFont"})
         pages->showPage(QLatin1String(page));
     PropertyBag after;
     display->writeProperties(after);
     EXPECT_EQ(after, before);
-    EXPECT_EQ(display->paintCounters(), PaintCounters{});
+    EXPECT_EQ(paintCounters(*display), PaintCounters{});
     EXPECT_FALSE(pages->page("pageGeneral")->isChanged());
 }
 

@@ -1,13 +1,13 @@
-// glintar-demo: a small designer for one Glintar display (its property pages, its style library,
-// its form saved to and loaded from a file), and a gallery of every mode.
+// glintar-style-designer: a designer for one Glintar display (its property pages, its style
+// library, its form saved to and loaded from a file), and a gallery of every mode.
 //
-//   glintar-demo [form.glintar]          design a display, starting from a saved form
-//   glintar-demo --gallery               every mode side by side
+//   glintar-style-designer [form.glintar]    design a display, starting from a saved form
+//   glintar-style-designer --gallery         every mode side by side
 //   --screenshot file.png                paint the window once into a PNG and exit
 //   --pages-screenshots folder           save each property page as a PNG and exit
 
-#include "segdisplay/demo/DesignerWindow.h"
-#include "segdisplay/demo/Gallery.h"
+#include "segdisplay/styledesigner/DesignerWindow.h"
+#include "segdisplay/styledesigner/Gallery.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -15,11 +15,15 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("glintar-demo"));
+    QApplication::setApplicationName(QStringLiteral("glintar-style-designer"));
+    QApplication::setApplicationVersion(QStringLiteral(GLINTAR_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Design a Glintar display."));
+    parser.setApplicationDescription(
+        QStringLiteral("Design a Glintar seven-segment display: its property pages, its style "
+                       "library and its saved form, and a gallery of every mode."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption gallery(QStringLiteral("gallery"),
                                      QStringLiteral("Show every mode side by side."));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),

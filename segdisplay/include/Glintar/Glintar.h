@@ -6,14 +6,19 @@
 //
 // Every property of the control's interface is a Q_PROPERTY here. Setters ignore values outside
 // their accepted range or mode silently, as a control on a form must; most return early when the
-// value does not change. Whether a change repaints follows AutoRedraw. Colours are OLE colours
-// (0x00BBGGRR, or 0x800000nn for system colour nn), Long properties are ints.
+// value does not change. Whether a change repaints follows autoRedraw. Colours are OLE colours
+// (0x00BBGGRR, or 0x800000nn for system colour nn, a role of the widget's palette).
+//
+//     glintar::Glintar display;
+//     display.setMode(glintar::Glintar::Mode::Digital);
+//     display.setDecimals(3);
+//     display.setValue(7.04);
 //
 // The widget paints into a backing image that persists between paints (kept at the screen's
 // device-pixel ratio); a new Value repaints only the cells whose character changed.
 
-#include "segdisplay/PropertyBag.h"
-#include "segdisplay/glintar_export.h"
+#include <Glintar/PropertyBag.h>
+#include <Glintar/glintar_export.h>
 
 #include <QFont>
 #include <QImage>
@@ -28,68 +33,127 @@ namespace glintar
 class Clock;
 class GlintarPrivate;
 
-// What the widget has painted since it was created or the counters were reset: the partial
-// repaint's economy made visible.
-struct PaintCounters {
-    int fullRepaints = 0; // RedrawAll runs, blink ticks included
-    int cellsPainted = 0; // character cells painted, by full and partial repaints
-    bool operator==(const PaintCounters&) const = default;
-};
-
 class GLINTAR_EXPORT Glintar : public QWidget
 {
     Q_OBJECT
 
+    // Each property below: what it is, the values its setter takes, and its default (a newly
+    // placed control's value, and what a form without its key loads).
+
+    // Whether property changes repaint at once (true, the default). While false the picture
+    // stays as it is until refresh(), a resize, backColor or backPicture; setting it true lays
+    // out and repaints.
     Q_PROPERTY(bool autoRedraw READ autoRedraw WRITE setAutoRedraw)
+    // The mouse cursor's picture when mousePointer is 99 (custom). Default: none.
     Q_PROPERTY(QImage mouseIcon READ mouseIcon WRITE setMouseIcon)
+    // The mouse cursor over the control, as a classic pointer code (0 default, 1 arrow, 2 cross,
+    // 3 I-beam, 11 hourglass, 99 custom from mouseIcon, ...); -32768..32767. Default: 0.
     Q_PROPERTY(int mousePointer READ mousePointer WRITE setMousePointer)
+    // A picture stretched inside the frame instead of the background colour; repaints even while
+    // autoRedraw is false. Default: none.
     Q_PROPERTY(QImage backPicture READ backPicture WRITE setBackPicture)
+    // The background colour; setting it drops backPicture and repaints even while autoRedraw is
+    // false. Default: system colour 7 (menu text) for a new control, 0 for a form without it.
     Q_PROPERTY(uint backColor READ backColor WRITE setBackColor)
+    // The colour of lit segments. Default: 0x00FFFF (yellow).
     Q_PROPERTY(uint ledOnColor READ ledOnColor WRITE setLedOnColor)
+    // The colour of dark segments. Default: 0xFF0000 (blue).
     Q_PROPERTY(uint ledOffColor READ ledOffColor WRITE setLedOffColor)
+    // Whether the characters lean by italicAngle. Default: false.
     Q_PROPERTY(bool italic READ italic WRITE setItalic)
+    // The segments' shape: pointed hexagons or bevelled trapezoids. Default: Bevel.
     Q_PROPERTY(LedType ledType READ ledType WRITE setLedType)
+    // What the cells show: the time (and date), a number, or a text. Time/date mode runs a clock
+    // in run mode. Default: Alpha.
     Q_PROPERTY(Mode mode READ mode WRITE setMode)
+    // Time/date mode only: the time alone, or with the date in one of three orders. Default:
+    // TimeOnly.
     Q_PROPERTY(DateType dateType READ dateType WRITE setDateType)
+    // Digital mode only: whether unused cells left of the number show zeros. Default: false.
     Q_PROPERTY(bool leadingZeros READ leadingZeros WRITE setLeadingZeros)
+    // Digital mode only: a minus for negative numbers only, a sign always, or a sign in a cell of
+    // its own left of the number. Default: NegativeOnly.
     Q_PROPERTY(PlusMinuMode plusMinuMode READ plusMinuMode WRITE setPlusMinuMode)
+    // Whether the lit segments blink (in run mode). Default: false.
     Q_PROPERTY(bool blinkEnabled READ blinkEnabled WRITE setBlinkEnabled)
+    // The blink interval in milliseconds, 0..65535; 0 stops the ticks. Default: 500.
     Q_PROPERTY(int blinkRate READ blinkRate WRITE setBlinkRate)
+    // Automatic: segment sizes follow the cell size. Manual: segmentWidth, segmentSeparation,
+    // hSpace, italicAngle and the decimal point's size and offsets apply. Default: Manual.
     Q_PROPERTY(AdjustMode adjustMode READ adjustMode WRITE setAdjustMode)
+    // The cells' height as a fraction of the control's height; above 0. Default: 0.8.
     Q_PROPERTY(double ledSize READ ledSize WRITE setLedSize)
+    // Manual geometry: the lean of italic characters in degrees, 60..120 (below 90 leans right).
+    // Default: 86.
     Q_PROPERTY(int italicAngle READ italicAngle WRITE setItalicAngle)
+    // The first cell's left edge as a fraction of the control's width. Default: 0.05.
     Q_PROPERTY(double ledX READ ledX WRITE setLedX)
+    // The cells' top edge as a fraction of the control's height. Default: 0.05.
     Q_PROPERTY(double ledY READ ledY WRITE setLedY)
+    // Manual geometry: a segment's thickness in pixels, 1..100. Default: 8.
     Q_PROPERTY(int segmentWidth READ segmentWidth WRITE setSegmentWidth)
+    // Manual geometry: the gap between neighbouring segments in pixels, 1..100. Default: 2.
     Q_PROPERTY(int segmentSeparation READ segmentSeparation WRITE setSegmentSeparation)
+    // Manual geometry: the decimal point's size in pixels, 0..100. Default: 10.
     Q_PROPERTY(int decimalSize READ decimalSize WRITE setDecimalSize)
+    // Manual geometry: the decimal point's horizontal offset in pixels, -65535..65535. Default: 0.
     Q_PROPERTY(int decimalXOffset READ decimalXOffset WRITE setDecimalXOffset)
+    // Manual geometry: the decimal point's vertical offset in pixels, -65535..65535. Default: 0.
     Q_PROPERTY(int decimalYOffset READ decimalYOffset WRITE setDecimalYOffset)
+    // Manual geometry: the space between cells in pixels, 0..65535. Default: 14.
     Q_PROPERTY(int hSpace READ hSpace WRITE setHSpace)
+    // Digital mode: the digits after the decimal point, 0..10, always fewer than ledBitNum.
+    // Default: 1.
     Q_PROPERTY(int decimals READ decimals WRITE setDecimals)
+    // Digital and alpha mode: the number of cells, 1..100 (time/date mode sets its own).
+    // Default: 7.
     Q_PROPERTY(int ledBitNum READ ledBitNum WRITE setLedBitNum)
+    // Digital mode only: the number shown; finite values only. A change repaints only the cells
+    // whose character changed. Default: 0.
     Q_PROPERTY(double value READ value WRITE setValue)
+    // Alpha mode: the text shown (set only in alpha mode); in the other modes, the text last
+    // placed on the display. Default: "lumavex".
     Q_PROPERTY(QString alphaText READ alphaText WRITE setAlphaText)
+    // The frame's middle ring, flat in borderColor, in pixels, 0..1000. Default: 1.
     Q_PROPERTY(int borderWidth READ borderWidth WRITE setBorderWidth)
+    // The colour of the frame's middle ring. Default: system colour 15 (button face).
     Q_PROPERTY(uint borderColor READ borderColor WRITE setBorderColor)
+    // Whether the frame's outer ring looks raised or lowered. Default: Raised.
     Q_PROPERTY(LineStyle outLineStyle READ outLineStyle WRITE setOutLineStyle)
+    // Whether the frame's inner ring looks raised or lowered. Default: Lowered.
     Q_PROPERTY(LineStyle inLineStyle READ inLineStyle WRITE setInLineStyle)
+    // The lit edges' colour of the bevelled rings. Default: 0xFFFFFF (white).
     Q_PROPERTY(uint borderLight READ borderLight WRITE setBorderLight)
+    // The shaded edges' colour of the bevelled rings. Default: system colour 16 (button shadow).
     Q_PROPERTY(uint borderShadow READ borderShadow WRITE setBorderShadow)
+    // The frame's outer ring in pixels, 0..1000. Default: 2.
     Q_PROPERTY(int outLineWidth READ outLineWidth WRITE setOutLineWidth)
+    // The frame's inner ring in pixels, 0..1000. Default: 3.
     Q_PROPERTY(int inLineWidth READ inLineWidth WRITE setInLineWidth)
+    // The number of captions, texts painted over the cells; up to 100, 0 or less removes them
+    // all. New captions are empty. Default: 0.
     Q_PROPERTY(int captionNum READ captionNum WRITE setCaptionNum)
+    // The caption the caption properties below address, 0..captionNum - 1. Not saved.
     Q_PROPERTY(int captionID READ captionID WRITE setCaptionID)
+    // The selected caption's text ("" without captions). Saved default: "Caption".
     Q_PROPERTY(QString captionText READ captionText WRITE setCaptionText)
+    // The selected caption's colour (0 without captions). Default: 0 (black).
     Q_PROPERTY(uint captionColor READ captionColor WRITE setCaptionColor)
+    // The selected caption's font slot, 0..fontNum - 1. Default: 0.
     Q_PROPERTY(int captionFontID READ captionFontID WRITE setCaptionFontID)
+    // The selected caption's centre as a fraction of the control's width. Saved default: 0.5.
     Q_PROPERTY(double captionX READ captionX WRITE setCaptionX)
+    // The selected caption's centre as a fraction of the control's height. Saved default: 0.5.
     Q_PROPERTY(double captionY READ captionY WRITE setCaptionY)
+    // The number of font slots the captions choose from, 1..20; new slots start as the widget's
+    // font. Default: 1.
     Q_PROPERTY(int fontNum READ fontNum WRITE setFontNum)
+    // The font slot fontSlot addresses, 0..fontNum - 1. Not saved.
     Q_PROPERTY(int fontID READ fontID WRITE setFontID)
     // The control's Font property: font slot fontID. QWidget::font stays the ambient font that
     // new slots start from.
     Q_PROPERTY(QFont fontSlot READ fontSlot WRITE setFontSlot)
+    // The native window handle, 0 while the widget has none (reading it creates none).
     Q_PROPERTY(qint32 hWnd READ hWnd)
 
 public:
@@ -107,11 +171,15 @@ public:
     Q_ENUM(LineStyle)
 
     // A newly placed control: 320 x 69 pixels, "lumavex" in alpha mode, in run mode, on the
-    // system clock.
+    // computer's clock.
     explicit Glintar(QWidget* parent = nullptr);
-    // The same on another clock (tests pass a manual one).
-    explicit Glintar(std::shared_ptr<Clock> clock, QWidget* parent = nullptr);
     ~Glintar() override;
+
+    // The size of a newly placed control, 320 x 69 pixels.
+    QSize sizeHint() const override;
+    // The frame's rings on every side around the cells at a few pixels each: below it the
+    // characters cannot be told apart.
+    QSize minimumSizeHint() const override;
 
     bool autoRedraw() const;
     void setAutoRedraw(bool on);
@@ -244,9 +312,6 @@ public:
     // control lays out and repaints.
     Q_INVOKABLE void readProperties(const glintar::PropertyBag& bag);
 
-    PaintCounters paintCounters() const;
-    void resetPaintCounters();
-
 Q_SIGNALS:
     // The control's events, raised from the window's own. Key codes and shift states use the
     // classic virtual-key numbering (Shift 1, Ctrl 2, Alt 4; buttons left 1, right 2, middle 4).
@@ -276,6 +341,9 @@ protected:
 
 private:
     friend class GlintarPrivate;
+    // A display on another clock: the library's own tests drive its timers by hand.
+    GLINTAR_NO_EXPORT Glintar(std::shared_ptr<Clock> clock, QWidget* parent);
+
     std::unique_ptr<GlintarPrivate> const d;
 };
 

@@ -2,10 +2,11 @@
 
 // The state behind Glintar and the operations its files share. Internal to libglintar.
 
-#include "segdisplay/Clock.h"
-#include "segdisplay/Glintar.h"
-#include "segdisplay/OleColor.h"
+#include "segdisplay/Clock_p.h"
+#include "segdisplay/OleColor_p.h"
 #include "segdisplay/geometry/Geometry.h"
+
+#include <Glintar/Glintar.h>
 
 #include <QImage>
 #include <QLoggingCategory>
@@ -21,6 +22,14 @@ namespace glintar
 
 Q_DECLARE_LOGGING_CATEGORY(lcGlintar)
 
+// What the widget has painted since it was created or the counters were reset: the partial
+// repaint's economy made visible.
+struct PaintCounters {
+    int fullRepaints = 0; // RedrawAll runs, blink ticks included
+    int cellsPainted = 0; // character cells painted, by full and partial repaints
+    bool operator==(const PaintCounters&) const = default;
+};
+
 // One free text item painted over the characters.
 struct CaptionItem {
     QString text;
@@ -30,15 +39,7 @@ struct CaptionItem {
     double y = 0;
 };
 
-// The control's defaults: a newly placed control and every key missing from a saved form.
-inline constexpr OleColor kDefaultLedOnColor = 0x00FFFF;  // yellow
-inline constexpr OleColor kDefaultLedOffColor = 0xFF0000; // blue
-inline constexpr OleColor kDefaultBorderLight = 0xFFFFFF; // white
-inline constexpr int kDefaultBlinkRate = 500;
 inline constexpr int kClockInterval = 800;
-inline const char* const kDefaultAlphaText = "lumavex";
-inline const char* const kDefaultCaptionText = "Caption";
-inline constexpr double kDefaultCaptionPosition = 0.5;
 inline constexpr int kMaxCaptions = 100;
 inline constexpr int kMaxFonts = 20;
 
@@ -49,6 +50,7 @@ enum class After {
     LayoutRepaint,       // layout, then full repaint if AutoRedraw
     ManualRepaint,       // full repaint only in manual geometry and if AutoRedraw
     ManualLayoutRepaint, // only in manual geometry: layout, then full repaint if AutoRedraw
+    RepaintInDigitalMode, // full repaint only in digital mode and if AutoRedraw
     AlwaysRepaint,       // full repaint whatever AutoRedraw says
 };
 
@@ -56,6 +58,12 @@ class GlintarPrivate
 {
 public:
     GlintarPrivate(Glintar* q, std::shared_ptr<Clock> clock);
+
+    // A display on this clock (tests pass a manual one).
+    static std::unique_ptr<Glintar> create(std::shared_ptr<Clock> clock,
+                                           QWidget* parent = nullptr);
+    static GlintarPrivate& get(Glintar& control) { return *control.d; }
+    static const GlintarPrivate& get(const Glintar& control) { return *control.d; }
 
     // After a setter stored its value.
     void changed(After after);
@@ -76,6 +84,10 @@ public:
 
     QColor qcolor(OleColor colour) const;
     QFont captionFont(int fontID) const;
+    // The window's background colour from BackColor.
+    void applyBackground();
+    // Whether FontID addresses a font slot (a loaded form can leave the control without any).
+    bool fontSelected() const;
     CaptionItem* currentCaption();
     const CaptionItem* currentCaption() const;
     void applyCursor();
@@ -90,21 +102,22 @@ public:
     // Everything that decides where things are drawn, the client size included.
     GeometryProperties geo;
 
-    bool autoRedraw = true;
-    int mousePointer = 0;
+    // The properties' state; a new control takes their defaults from the property table.
+    bool autoRedraw{};
+    int mousePointer{};
     QImage mouseIcon;
     QImage backPicture;
-    OleColor backColor = kMenuText;
-    OleColor ledOnColor = kDefaultLedOnColor;
-    OleColor ledOffColor = kDefaultLedOffColor;
-    bool leadingZeros = false;
-    bool blinkEnabled = false;
-    int decimals = 1;
-    double value = 0;
-    QString alphaText = QString::fromLatin1(kDefaultAlphaText);
-    OleColor borderColor = kButtonFace;
-    OleColor borderLight = kDefaultBorderLight;
-    OleColor borderShadow = kButtonShadow;
+    OleColor backColor{};
+    OleColor ledOnColor{};
+    OleColor ledOffColor{};
+    bool leadingZeros{};
+    bool blinkEnabled{};
+    int decimals{};
+    double value{};
+    QString alphaText;
+    OleColor borderColor{};
+    OleColor borderLight{};
+    OleColor borderShadow{};
     std::vector<CaptionItem> captions;
     int captionID = 0;
     std::vector<QFont> fonts;
@@ -112,7 +125,7 @@ public:
 
     std::vector<DigitCell> cells;
     QSize laidOutFor; // the client size of the last layout
-    OleColor litColor = kDefaultLedOnColor;
+    OleColor litColor{};
     OleColor blinkPhase = 0;
     bool runMode = true;
 
@@ -121,5 +134,15 @@ public:
     QPointer<QDialog> about;
     bool releaseEndsDoubleClick = false;
 };
+
+inline PaintCounters paintCounters(const Glintar& control)
+{
+    return GlintarPrivate::get(control).counters;
+}
+
+inline void resetPaintCounters(Glintar& control)
+{
+    GlintarPrivate::get(control).counters = {};
+}
 
 } // namespace glintar

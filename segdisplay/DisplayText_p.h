@@ -3,7 +3,6 @@
 // What the display shows, as text: the number and clock texts and how a text lands on the cells.
 // Pure text work, no toolkit, so the rules can be checked against worked examples directly.
 
-#include "segdisplay/glintar_export.h"
 
 #include <optional>
 #include <string>
@@ -24,7 +23,7 @@ enum class SignMode {
 // separator, a half rounded away from zero, a negative x keeps its "-". Rounds the value as it
 // reads in 15 significant digits, so 2.675 gives 2.68 as a person expects. Empty for NaN and
 // infinities: there is no text for them.
-GLINTAR_EXPORT std::optional<std::string> formatFixed(double x, int decimals);
+std::optional<std::string> formatFixed(double x, int decimals);
 
 struct NumberFormat {
     int decimals = 0;
@@ -34,7 +33,7 @@ struct NumberFormat {
 };
 
 // The text of digital mode for `value`. Empty when the value has no text (NaN, infinity).
-GLINTAR_EXPORT std::optional<std::string> buildNumberText(double value, const NumberFormat& format);
+std::optional<std::string> buildNumberText(double value, const NumberFormat& format);
 
 // A local date and time as the clock shows it.
 struct DateTime {
@@ -56,7 +55,7 @@ enum class DateType {
 
 // The text of time/date mode. A date type outside 0..3 (only a loaded bag can hold one) shows
 // the date as type 1 does, so that the text still fills the 16 cells laid out for a date.
-GLINTAR_EXPORT std::string buildTimeText(int dateType, const DateTime& now);
+std::string buildTimeText(int dateType, const DateTime& now);
 
 // Whether a character has a segment form; the others take no cell.
 using DrawablePredicate = bool (*)(char);
@@ -74,7 +73,7 @@ struct TextStep {
 // `cellCount` cells. "." and ":" become points in the gap right of the cell the next character
 // fills; characters without a segment form are skipped and take no cell; cells the text does not
 // reach show a space; characters that do not fit are dropped on the left.
-GLINTAR_EXPORT std::vector<TextStep> drawText(std::string_view text, int cellCount,
+std::vector<TextStep> drawText(std::string_view text, int cellCount,
                                               DrawablePredicate drawable);
 
 } // namespace glintar

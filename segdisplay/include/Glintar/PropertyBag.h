@@ -5,7 +5,7 @@
 // (QImage). A control writes only the values that differ from their defaults, so a stored form
 // lists just what was changed. The text form is what a host puts in a file or a resource.
 
-#include "segdisplay/glintar_export.h"
+#include <Glintar/glintar_export.h>
 
 #include <QString>
 #include <QStringList>
@@ -45,7 +45,8 @@ public:
     friend GLINTAR_EXPORT bool operator==(const PropertyBag& a, const PropertyBag& b);
 
 private:
-    std::vector<std::pair<QString, QVariant>>::const_iterator find(const QString& key) const;
+    GLINTAR_NO_EXPORT std::vector<std::pair<QString, QVariant>>::const_iterator
+    find(const QString& key) const;
 
     std::vector<std::pair<QString, QVariant>> m_entries;
 };

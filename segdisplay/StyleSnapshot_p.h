@@ -5,7 +5,6 @@
 // effect only in digital mode, its AlphaText only in alpha mode). Texts are stored in Latin-1,
 // the 8-bit code page of the library files; characters outside it become '?'.
 
-#include "segdisplay/glintar_export.h"
 #include "segdisplay/styles/StyleRecord.h"
 
 #include <QFont>
@@ -15,14 +14,14 @@ namespace glintar {
 
 class Glintar;
 
-GLINTAR_EXPORT styles::StyleRecord takeSnapshot(Glintar& control, const QString& description,
+styles::StyleRecord takeSnapshot(Glintar& control, const QString& description,
                                                 const QString& notes);
-GLINTAR_EXPORT void applyStyle(Glintar& control, const styles::StyleRecord& style);
+void applyStyle(Glintar& control, const styles::StyleRecord& style);
 
-GLINTAR_EXPORT styles::StyleFont toStyleFont(const QFont& font);
-GLINTAR_EXPORT QFont fromStyleFont(const styles::StyleFont& font);
+styles::StyleFont toStyleFont(const QFont& font);
+QFont fromStyleFont(const styles::StyleFont& font);
 
-GLINTAR_EXPORT std::string toStyleText(const QString& text);
-GLINTAR_EXPORT QString fromStyleText(const std::string& text);
+std::string toStyleText(const QString& text);
+QString fromStyleText(const std::string& text);
 
 } // namespace glintar

@@ -1,10 +1,10 @@
 // The gallery: one display per mode and look, each set up through its properties.
 
-#include "segdisplay/demo/Gallery.h"
+#include "segdisplay/styledesigner/Gallery.h"
 
-#include "segdisplay/ControlRegistry.h"
-#include "segdisplay/Glintar.h"
-#include "segdisplay/PropertyBag.h"
+#include <Glintar/ControlRegistry.h>
+#include <Glintar/Glintar.h>
+#include <Glintar/PropertyBag.h>
 
 #include <QGridLayout>
 #include <QLabel>

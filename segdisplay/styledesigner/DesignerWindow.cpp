@@ -1,9 +1,10 @@
-#include "segdisplay/demo/DesignerWindow.h"
+#include "segdisplay/styledesigner/DesignerWindow.h"
 
-#include "segdisplay/ControlRegistry.h"
-#include "segdisplay/Glintar.h"
-#include "segdisplay/PropertyBag.h"
 #include "segdisplay/pages/PropertyPages.h"
+
+#include <Glintar/ControlRegistry.h>
+#include <Glintar/Glintar.h>
+#include <Glintar/PropertyBag.h>
 
 #include <QAction>
 #include <QDir>

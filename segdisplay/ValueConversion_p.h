@@ -5,7 +5,7 @@
 // rounding half to even. nullopt when the value cannot be read as the type: the property keeps
 // its value (a setter ignores the call, loading skips the step).
 
-#include "segdisplay/OleColor.h"
+#include "segdisplay/OleColor_p.h"
 
 #include <QFont>
 #include <QImage>

@@ -4,7 +4,7 @@
 // class: the main window asks for "VarnokGlintar.Glintar" and talks to what it gets through
 // dispatch ids and the property bag.
 
-#include "segdisplay/glintar_export.h"
+#include <Glintar/glintar_export.h>
 
 #include <QString>
 #include <QStringList>

@@ -4,8 +4,7 @@
 // date and time. The program uses systemClock(); tests hand in a manual clock that fires timers
 // when told to, so no test waits for real time.
 
-#include "segdisplay/DisplayText.h"
-#include "segdisplay/glintar_export.h"
+#include "segdisplay/DisplayText_p.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +15,7 @@ namespace glintar
 // A window timer as the display uses one: it ticks every interval() ms while it is enabled and
 // the interval is above 0. An interval of 0 keeps it silent without disabling it, so a later
 // non-zero interval resumes the ticks.
-class GLINTAR_EXPORT Timer
+class Timer
 {
 public:
     virtual ~Timer();
@@ -26,7 +25,7 @@ public:
     virtual bool isEnabled() const = 0;
 };
 
-class GLINTAR_EXPORT Clock
+class Clock
 {
 public:
     virtual ~Clock();
@@ -37,6 +36,6 @@ public:
 };
 
 // Precise Qt timers on the calling thread and the computer's local time.
-GLINTAR_EXPORT std::shared_ptr<Clock> systemClock();
+std::shared_ptr<Clock> systemClock();
 
 } // namespace glintar
