@@ -3,6 +3,8 @@
 namespace orvane {
 
 namespace {
+// The control register follows the data register at base + 2.
+constexpr int kControlOffset = 2;
 constexpr int kWordClock = 2;
 constexpr int kFrequencyUpdate = 4;
 // Clear W_CLK and FQ_UD (and D7) for the low half of a pulse; 0x78 also clears D0.
@@ -12,18 +14,26 @@ constexpr int kBandLinesMask = 0x78;
 
 bool PortLink::addressable() const
 {
-    return m_config.portBase >= 0 && m_config.portBase + 2 <= 0xffff;
+    // Compared without adding to the base, which a hand-edited setting may hold at its limit.
+    return m_config.portBase >= 0 && m_config.portBase <= 0xffff - kControlOffset;
 }
 
-void PortLink::out(int address, int value)
+void PortLink::out(int offset, int value)
 {
     if (addressable())
-        m_io.out32(static_cast<std::uint16_t>(address), static_cast<std::uint8_t>(value));
+        m_io.out32(static_cast<std::uint16_t>(m_config.portBase + offset),
+                   static_cast<std::uint8_t>(value));
 }
 
-void PortLink::writeData(int value) { out(m_config.portBase, value); }
+void PortLink::writeData(int value)
+{
+    out(0, value);
+}
 
-void PortLink::writeControl(int value) { out(m_config.portBase + 2, value); }
+void PortLink::writeControl(int value)
+{
+    out(kControlOffset, value);
+}
 
 void PortLink::clockBit()
 {

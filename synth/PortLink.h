@@ -35,7 +35,8 @@ public:
     void writeControl(int value);
 
 private:
-    void out(int address, int value);
+    // Writes the register at `offset` from the port base.
+    void out(int offset, int value);
 
     PortIo& m_io;
     const SynthConfig& m_config;

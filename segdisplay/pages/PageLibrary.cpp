@@ -37,6 +37,14 @@ QString unrecognised(const QString& path)
     return QStringLiteral("Can not recognise file format ") + path;
 }
 
+// A file that could not be read at all says why under the usual line.
+QString unrecognised(const QString& path, const styles::StyleFileContents& contents)
+{
+    if (contents.error.empty())
+        return unrecognised(path);
+    return unrecognised(path) + QStringLiteral("\n") + QString::fromStdString(contents.error);
+}
+
 } // namespace
 
 PageLibrary::PageLibrary(const PageEnvironment& environment, QWidget* parent)
@@ -97,8 +105,21 @@ std::optional<std::vector<styles::StoredStyle>> PageLibrary::readLibrary()
 {
     styles::StyleFileContents contents = library.read();
     if (contents.state == FileState::Unrecognised) {
-        messages().error(tr("Error"), unrecognised(libraryPath()));
+        messages().error(tr("Error"), unrecognised(libraryPath(), contents));
         return std::nullopt;
+    }
+    if (contents.state == FileState::Damaged && !m_toldDamage) {
+        // Told once while the page is open; the good styles stay usable meanwhile.
+        m_toldDamage = true;
+        messages().error(
+            tr("Error"),
+            tr("The library %1 is damaged after the style \"%2\": %n byte(s) there cannot be "
+               "read as styles. The styles before them are listed and can be applied; Add, "
+               "Modify and Delete leave the library as it is until the file is mended or "
+               "replaced.",
+               nullptr, static_cast<int>(contents.damagedBytes))
+                .arg(libraryPath(),
+                     fromStyleText(contents.styles.back().record.description)));
     }
     return std::move(contents.styles);
 }
@@ -151,7 +172,10 @@ bool PageLibrary::written(WriteResult result, const QString& path)
 {
     switch (result) {
     case WriteResult::Done: return true;
-    case WriteResult::Unrecognised: messages().error(tr("Error"), unrecognised(path)); return false;
+    case WriteResult::Unrecognised:
+        messages().error(tr("Error"), unrecognised(path) + QStringLiteral("\n") +
+                                          tr("It is not written, so that nothing in it is lost."));
+        return false;
     case WriteResult::NoSuchStyle:
         // The library changed under the list: show what it holds now.
         reload();
@@ -258,8 +282,8 @@ void PageLibrary::importStyles()
     const styles::StyleFileContents file = styles::readStyleFile(toPath(path));
     if (file.state == FileState::Missing)
         return;
-    if (file.state == FileState::Unrecognised) {
-        messages().error(tr("Error"), unrecognised(path));
+    if (file.state != FileState::Ok) {
+        messages().error(tr("Error"), unrecognised(path, file));
         return;
     }
     for (const styles::StoredStyle& style : file.styles) {

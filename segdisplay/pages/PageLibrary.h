@@ -36,7 +36,8 @@ private:
 
     // false, with the warning shown and the focus in the box, when Description is empty.
     bool hasDescription();
-    // The library's styles; nullopt (the message shown) when it is not a style file.
+    // The library's styles (the good ones of a damaged library, told once); nullopt (the
+    // message shown) when it is not a style file.
     std::optional<std::vector<styles::StoredStyle>> readLibrary();
     bool askCreate();
     // Reports a write that did not happen; true when it did.
@@ -54,6 +55,7 @@ private:
     QPushButton* cmdDelete;
     QPushButton* cmdExport;
     QPushButton* cmdImport;
+    bool m_toldDamage = false;
 };
 
 } // namespace glintar

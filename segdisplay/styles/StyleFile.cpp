@@ -208,22 +208,31 @@ std::string encodeRecord(const StyleRecord& s)
     return w.bytes();
 }
 
+RecordScan scanRecords(std::string_view body)
+{
+    ByteReader r(body);
+    RecordScan scan;
+    while (!r.atEnd()) {
+        const std::size_t start = r.position();
+        auto record = readRecord(r);
+        if (!record)
+            break;
+        scan.styles.push_back(
+            {std::move(*record), std::string(body.substr(start, r.position() - start))});
+        scan.bytesRead = r.position();
+    }
+    return scan;
+}
+
 std::optional<std::vector<StoredStyle>> parseStyleFile(std::string_view file)
 {
     if (file.substr(0, kHeaderSize) != fileHeader())
         return std::nullopt;
     const std::string_view body = file.substr(kHeaderSize);
-    ByteReader r(body);
-    std::vector<StoredStyle> styles;
-    while (!r.atEnd()) {
-        const std::size_t start = r.position();
-        auto record = readRecord(r);
-        if (!record)
-            return std::nullopt;
-        styles.push_back(
-            {std::move(*record), std::string(body.substr(start, r.position() - start))});
-    }
-    return styles;
+    RecordScan scan = scanRecords(body);
+    if (scan.bytesRead != body.size())
+        return std::nullopt;
+    return std::move(scan.styles);
 }
 
 std::string buildStyleFile(const std::vector<std::string>& records)

@@ -32,6 +32,14 @@ struct StoredStyle {
 // record whose length, count or field runs past the end of the file.
 std::optional<std::vector<StoredStyle>> parseStyleFile(std::string_view file);
 
+// The records at the front of `body` (a file's bytes after its header) that read whole, and how
+// many bytes they take; less than the body's size when a record after them does not read.
+struct RecordScan {
+    std::vector<StoredStyle> styles;
+    std::size_t bytesRead = 0;
+};
+RecordScan scanRecords(std::string_view body);
+
 // A whole file: the header and these records.
 std::string buildStyleFile(const std::vector<std::string>& records);
 

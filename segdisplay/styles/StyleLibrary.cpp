@@ -1,104 +1,65 @@
 #include "segdisplay/styles/StyleLibrary.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <fstream>
-#include <iterator>
-#include <sys/types.h>
-#include <system_error>
-#include <unistd.h>
+#include "files/ReadFile.h"
+#include "files/SafeSave.h"
 
 namespace glintar::styles {
 
 namespace {
 
-bool writeAll(int fd, std::string_view bytes)
+// A style with a background picture takes some kilobytes; a library is a few hundred of them.
+constexpr std::size_t kMaxStyleFileSize = 64 << 20;
+
+bool save(const std::filesystem::path& file, const std::vector<std::string>& records)
 {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+    return orvane::files::saveFile(file, buildStyleFile(records)).empty();
 }
 
-// Writes `bytes` to `file` opened with `flags`, synced to disk before it is closed. A write that
-// does not finish takes nothing with it: an append is cut back to where it began, a file this
-// call created is removed again.
-bool writeFile(const std::filesystem::path& file, int flags, std::string_view bytes)
+std::vector<std::string> recordsOf(const StyleFileContents& contents)
 {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | flags, 0666);
-    if (fd < 0)
-        return false;
-    const off_t start = (flags & O_APPEND) ? ::lseek(fd, 0, SEEK_END) : 0;
-    bool written = start >= 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    if (!written && (flags & O_APPEND) && start >= 0 && ::ftruncate(fd, start) == 0)
-        ::fsync(fd);
-    written = ::close(fd) == 0 && written;
-    if (!written && (flags & O_CREAT))
-        ::unlink(file.c_str());
-    return written;
-}
-
-// Makes the rename itself durable.
-void syncFolder(const std::filesystem::path& folder)
-{
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    std::vector<std::string> records;
+    for (const StoredStyle& style : contents.styles)
+        records.push_back(style.bytes);
+    return records;
 }
 
 } // namespace
 
-StyleFileContents readStyleFile(const std::filesystem::path& file)
+StyleFileContents salvageStyleFile(std::string_view file)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error))
-        return {FileState::Missing, {}};
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return {FileState::Unrecognised, {}};
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        return {FileState::Unrecognised, {}};
-    auto styles = parseStyleFile(bytes);
-    if (!styles)
-        return {FileState::Unrecognised, {}};
-    return {FileState::Ok, std::move(*styles)};
+    if (file.substr(0, kHeaderSize) != fileHeader())
+        return {FileState::Unrecognised, {}, 0, {}};
+    // Records follow each other with nothing between them, so after a damaged one the next
+    // cannot be found: the good ones are those in front of it.
+    const std::string_view body = file.substr(kHeaderSize);
+    RecordScan scan = scanRecords(body);
+    const std::size_t damaged = body.size() - scan.bytesRead;
+    if (damaged == 0)
+        return {FileState::Ok, std::move(scan.styles), 0, {}};
+    // Without one good style there is nothing to show: it is no style file then.
+    if (scan.styles.empty())
+        return {FileState::Unrecognised, {}, 0, {}};
+    return {FileState::Damaged, std::move(scan.styles), damaged, {}};
 }
 
-bool writeStyleFileAtomically(const std::filesystem::path& file,
-                              const std::filesystem::path& temporary,
-                              const std::vector<std::string>& records)
+StyleFileContents readStyleFile(const std::filesystem::path& file)
 {
-    if (!writeFile(temporary, O_CREAT | O_TRUNC, buildStyleFile(records)))
-        return false;
-    // rename() replaces the old file in one step: there is no moment without a library.
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
+    orvane::files::FileRead read = orvane::files::readFile(file, kMaxStyleFileSize);
+    switch (read.outcome) {
+    case orvane::files::FileRead::Outcome::Missing: return {FileState::Missing, {}, 0, {}};
+    case orvane::files::FileRead::Outcome::Unreadable:
+        return {FileState::Unrecognised, {}, 0, read.error};
+    case orvane::files::FileRead::Outcome::Read: break;
     }
-    syncFolder(file.parent_path());
-    return true;
+    return salvageStyleFile(read.bytes);
 }
 
 bool exportStyle(const std::filesystem::path& file, const StyleRecord& style)
 {
-    std::filesystem::path temporary = file;
-    temporary.replace_filename("~" + file.filename().string() + ".tmp");
-    return writeStyleFileAtomically(file, temporary, {encodeRecord(style)});
+    return save(file, {encodeRecord(style)});
 }
 
-StyleLibrary::StyleLibrary(const std::filesystem::path& folder)
-    : m_path(folder / kFileName), m_temporary(folder / kTemporaryName)
-{
-}
+StyleLibrary::StyleLibrary(const std::filesystem::path& folder) : m_path(folder / kFileName) {}
 
 bool StyleLibrary::exists() const
 {
@@ -113,13 +74,12 @@ StyleFileContents StyleLibrary::read() const
 
 WriteResult StyleLibrary::append(std::string_view record)
 {
-    if (!exists())
-        return writeFile(m_path, O_CREAT | O_EXCL, fileHeader() + std::string(record))
-                   ? WriteResult::Done
-                   : WriteResult::Failed;
-    if (read().state != FileState::Ok)
+    const StyleFileContents contents = read();
+    if (contents.state != FileState::Ok && contents.state != FileState::Missing)
         return WriteResult::Unrecognised;
-    return writeFile(m_path, O_APPEND, record) ? WriteResult::Done : WriteResult::Failed;
+    std::vector<std::string> records = recordsOf(contents);
+    records.emplace_back(record);
+    return save(m_path, records) ? WriteResult::Done : WriteResult::Failed;
 }
 
 template <class Edit> WriteResult StyleLibrary::rewrite(std::size_t index, Edit edit)
@@ -132,8 +92,7 @@ template <class Edit> WriteResult StyleLibrary::rewrite(std::size_t index, Edit 
     std::vector<std::string> records;
     for (std::size_t i = 0; i < contents.styles.size(); ++i)
         edit(records, i == index, contents.styles[i].bytes);
-    return writeStyleFileAtomically(m_path, m_temporary, records) ? WriteResult::Done
-                                                                  : WriteResult::Failed;
+    return save(m_path, records) ? WriteResult::Done : WriteResult::Failed;
 }
 
 WriteResult StyleLibrary::replace(std::size_t index, const StyleRecord& style)

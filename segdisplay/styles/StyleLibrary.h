@@ -1,9 +1,9 @@
 #pragma once
 
 // The style library file and the single-style files exported from it, on disk. Every operation
-// opens, reads or writes and closes its files before it returns. Rewrites go through a temporary
-// file in the same folder that is renamed over the old one, so a crash leaves either the old
-// library or the new one, never a half-written one.
+// opens, reads or writes and closes its files before it returns. Every change, an added style
+// too, replaces the whole file through the program's one safe save, so a crash, a kill or a full
+// disk leaves either the old library or the new one, never a half-written one.
 
 #include "segdisplay/styles/StyleFile.h"
 
@@ -14,12 +14,18 @@ namespace glintar::styles {
 enum class FileState {
     Ok,
     Missing,
-    Unrecognised, // no style file: wrong header, truncated or corrupt record, or unreadable
+    Unrecognised, // no style file: wrong header, no readable style, or no file at all
+    Damaged,      // good styles, then bytes that are no style (a cut or corrupt record)
 };
 
 struct StyleFileContents {
     FileState state = FileState::Missing;
+    // Every style when Ok; the good ones in front of the damage when Damaged.
     std::vector<StoredStyle> styles;
+    // Damaged: how many bytes at the end of the file hold no readable style.
+    std::size_t damagedBytes = 0;
+    // Unrecognised because the file could not be read: why.
+    std::string error;
 };
 
 enum class WriteResult {
@@ -30,11 +36,8 @@ enum class WriteResult {
 };
 
 StyleFileContents readStyleFile(const std::filesystem::path& file);
-
-// Replaces `file` with the header and `records`, through `temporary`.
-bool writeStyleFileAtomically(const std::filesystem::path& file,
-                              const std::filesystem::path& temporary,
-                              const std::vector<std::string>& records);
+// The same for bytes already read.
+StyleFileContents salvageStyleFile(std::string_view file);
 
 // A file holding the header and this one style, replacing whatever the file held.
 bool exportStyle(const std::filesystem::path& file, const StyleRecord& style);
@@ -42,7 +45,6 @@ bool exportStyle(const std::filesystem::path& file, const StyleRecord& style);
 class StyleLibrary {
 public:
     static constexpr const char* kFileName = "Glintar.varnok";
-    static constexpr const char* kTemporaryName = "~Glintar.tmp";
 
     // The library "Glintar.varnok" in `folder`.
     explicit StyleLibrary(const std::filesystem::path& folder);
@@ -51,8 +53,9 @@ public:
     bool exists() const;
     StyleFileContents read() const;
 
-    // Appends a style in place, creating the library with its header when it does not exist.
-    // A library that cannot be read is not appended to: its records could not be listed anyway.
+    // Adds a style at the end, creating the library with its header when it does not exist.
+    // Only a library read whole is written: a damaged or unrecognised one is left as it is, so
+    // nothing in it is lost before it is mended.
     // `record` is the style's bytes as encodeRecord gives them or as another file held them.
     WriteResult append(std::string_view record);
     // The style at `index` replaced by `style`; the others keep their bytes.
@@ -63,7 +66,6 @@ private:
     template <class Edit> WriteResult rewrite(std::size_t index, Edit edit);
 
     std::filesystem::path m_path;
-    std::filesystem::path m_temporary;
 };
 
 } // namespace glintar::styles

@@ -198,7 +198,8 @@ TEST_F(LibraryPageTest, ModifyOfTheFirstKeepsTheOthersByteForByte)
     EXPECT_EQ(after[1].bytes, before[1].bytes);
     EXPECT_EQ(after[2].bytes, before[2].bytes);
     EXPECT_EQ(listed(), (QStringList{"Crimson", "Green", "Blue"}));
-    EXPECT_FALSE(std::filesystem::exists(dir.path / "~Glintar.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1)
+        << "nothing is left beside the library";
 }
 
 TEST_F(LibraryPageTest, ApplyingADigitalStyleTakesItsValueButNotItsText)
@@ -354,6 +355,25 @@ TEST_F(LibraryPageTest, ACorruptLibraryIsReportedWhenThePageOpensAndKeptAsItIs)
     add(QStringLiteral("Green"));
     EXPECT_EQ(contents(libraryFile()), broken);
     EXPECT_EQ(list()->count(), 0);
+}
+
+TEST_F(LibraryPageTest, ADamagedLibraryListsItsGoodStylesAndNamesWhereTheDamageIs)
+{
+    open();
+    add(QStringLiteral("Red"));
+    add(QStringLiteral("Green"));
+    const std::string whole = contents(libraryFile());
+    const std::string cut = whole.substr(0, whole.size() - 10);
+    std::ofstream(libraryFile(), std::ios::binary | std::ios::trunc) << cut;
+    fake.messages->shown.clear();
+
+    open();
+    EXPECT_EQ(listed(), QStringList{"Red"});
+    ASSERT_EQ(fake.messages->shown.size(), 1);
+    EXPECT_TRUE(fake.messages->shown[0].contains(QStringLiteral("damaged after the style \"Red\"")))
+        << fake.messages->shown[0].toStdString();
+    add(QStringLiteral("Blue"));
+    EXPECT_EQ(contents(libraryFile()), cut);
 }
 
 } // namespace

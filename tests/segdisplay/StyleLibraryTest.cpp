@@ -3,7 +3,9 @@
 
 #include "segdisplay/styles/StyleLibrary.h"
 
+#include "tests/support/KillWhileSaving.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TinyFileSystem.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -55,7 +57,10 @@ protected:
         return names;
     }
 
-    bool temporaryLeftBehind() { return std::filesystem::exists(dir.path / "~Glintar.tmp"); }
+    bool temporaryLeftBehind()
+    {
+        return std::distance(std::filesystem::directory_iterator(dir.path), {}) != 1;
+    }
 };
 
 TEST_F(StyleLibraryTest, TheFirstAddCreatesHeaderAndRecord)
@@ -113,16 +118,82 @@ TEST_F(StyleLibraryTest, RecordsFromElsewhereKeepTheirBytesThroughARewrite)
     EXPECT_EQ(contents(library.path()), fileHeader() + foreign);
 }
 
-TEST_F(StyleLibraryTest, ARewriteThatCannotFinishLeavesTheLibraryAsItWas)
+TEST_F(StyleLibraryTest, AWriteThatCannotFinishLeavesTheLibraryAsItWas)
 {
     threeStyles();
     const std::string before = contents(library.path());
-    // The temporary file cannot be created: something else holds its name.
-    std::filesystem::create_directory(dir.path / "~Glintar.tmp");
-
+    // The user made the library read-only: it is not replaced, for anybody.
+    std::filesystem::permissions(library.path(), std::filesystem::perms(0444));
     EXPECT_EQ(library.remove(1), WriteResult::Failed);
     EXPECT_EQ(library.replace(0, named("Amber", 0)), WriteResult::Failed);
+    EXPECT_EQ(library.append(encodeRecord(named("Amber", 0))), WriteResult::Failed);
     EXPECT_EQ(contents(library.path()), before);
+    std::filesystem::permissions(library.path(), std::filesystem::perms(0644));
+
+    // A full disk: nothing is cut, nothing is left beside the library.
+    const auto run = orvane::test::onTinyFileSystem(dir.path, 64, [&]() -> std::string {
+        put(library.path(), before);
+        orvane::test::fillUp(dir.path);
+        if (library.append(encodeRecord(named("Amber", 4))) != WriteResult::Failed)
+            return "an add onto a full disk was reported done";
+        std::filesystem::remove(dir.path / "filler");
+        if (contents(library.path()) != before)
+            return "the library changed";
+        return temporaryLeftBehind() ? "a temporary file was left" : "";
+    });
+    if (run != orvane::test::TinyFileSystemRun::Unavailable) {
+        EXPECT_EQ(run, orvane::test::TinyFileSystemRun::Passed);
+    }
+}
+
+TEST_F(StyleLibraryTest, ADamagedLibraryShowsItsGoodStylesAndIsNotWritten)
+{
+    threeStyles();
+    const std::string whole = contents(library.path());
+    const auto styles = library.read().styles;
+    // Cut in the middle of the last record, as a crash of an older program left it.
+    const std::size_t cutAt = whole.size() - styles[2].bytes.size() / 2;
+    put(library.path(), whole.substr(0, cutAt));
+
+    const StyleFileContents read = library.read();
+    EXPECT_EQ(read.state, FileState::Damaged);
+    EXPECT_EQ(descriptions(), (std::vector<std::string>{"Red", "Green"}));
+    EXPECT_EQ(read.damagedBytes,
+              cutAt - fileHeader().size() - styles[0].bytes.size() - styles[1].bytes.size());
+    EXPECT_EQ(library.append(encodeRecord(named("Amber", 0))), WriteResult::Unrecognised);
+    EXPECT_EQ(library.remove(0), WriteResult::Unrecognised);
+    EXPECT_EQ(library.replace(0, named("Amber", 0)), WriteResult::Unrecognised);
+    EXPECT_EQ(contents(library.path()), whole.substr(0, cutAt));
+}
+
+TEST_F(StyleLibraryTest, ALibraryThatIsNoFileReadsAsUnrecognisedSayingWhy)
+{
+    std::filesystem::create_directory(library.path());
+    const StyleFileContents read = library.read();
+    EXPECT_EQ(read.state, FileState::Unrecognised);
+    EXPECT_NE(read.error.find("folder"), std::string::npos) << read.error;
+    EXPECT_EQ(library.append(encodeRecord(named("Green", 0))), WriteResult::Unrecognised);
+    EXPECT_TRUE(std::filesystem::is_directory(library.path()));
+}
+
+TEST_F(StyleLibraryTest, AddingAStyleIsWholeWhenKilledAtAnyMoment)
+{
+    // Records of 4 to 8 KB: a page boundary falls inside them.
+    const std::string first = encodeRecord(named("Plain", 0));
+    StyleRecord big = named("Big", 0);
+    big.notes = std::string(6000, 'n');
+    const std::string large = encodeRecord(big);
+    std::set<std::string> whole;
+    for (int styles = 1; styles <= 2; ++styles)
+        whole.insert(fileHeader() + first + (styles == 2 ? large : ""));
+    put(library.path(), fileHeader() + first);
+    // Each round adds the big style or deletes it again, whichever the library lacks.
+    orvane::test::killWhileSaving(library.path(), whole, [&](int) {
+        if (library.read().styles.size() == 1)
+            library.append(large);
+        else
+            library.remove(1);
+    });
 }
 
 TEST_F(StyleLibraryTest, AnUnreadableLibraryIsNeitherAppendedToNorRewritten)
@@ -149,7 +220,7 @@ TEST_F(StyleLibraryTest, ExportReplacesALongerFileWithHeaderAndOneRecord)
     put(file, std::string(5000, 'x'));
     ASSERT_TRUE(exportStyle(file, named("Green", 1)));
     EXPECT_EQ(contents(file), fileHeader() + encodeRecord(named("Green", 1)));
-    EXPECT_FALSE(std::filesystem::exists(dir.path / "~green.varnok.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1);
 }
 
 } // namespace

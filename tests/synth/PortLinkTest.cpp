@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace orvane {
 namespace {
 
@@ -116,15 +118,24 @@ TEST(PortLink, ControlWritesGoToBasePlusTwoAndFollowAPortChange)
 
 TEST(PortLink, UnaddressablePortSendsNothingAtAll)
 {
-    SynthConfig config;
-    config.portBase = 65534; // control port would be 65536
+    // The control port would be 65536; a hand-edited setting at either end of an int.
+    for (const int base : {65534, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(base);
+        SynthConfig config;
+        config.portBase = base;
+        RecordingPortIo port;
+        PortLink link(port, config);
+        EXPECT_FALSE(link.addressable());
+        link.loadZeroWord();
+        link.strobeUpdateBand();
+        link.writeControl(0);
+        EXPECT_TRUE(port.writes.empty());
+    }
+    SynthConfig last;
+    last.portBase = 65533;
     RecordingPortIo port;
-    PortLink link(port, config);
-    EXPECT_FALSE(link.addressable());
-    link.loadZeroWord();
-    link.strobeUpdateBand();
-    link.writeControl(0);
-    EXPECT_TRUE(port.writes.empty());
+    PortLink(port, last).writeControl(1);
+    EXPECT_EQ(port.writes, (std::vector<PortWrite>{{65535, 1}}));
 }
 
 } // namespace
