@@ -99,10 +99,10 @@ std::vector<double> runFor(double seconds)
 // interval after each step's load.
 void freshInterval(FrontPanel& panel, int rateMs)
 {
-    panel.setDisplayValue(panel.displayValue() + 1);
-    panel.displayRegister->calcVfoFreq();
-    panel.displayRegister->setDecPoint();
-    panel.displayRegister->doTheMath();
+    PanelModel& model = panel.model();
+    model.setDisplayValue(model.displayValue() + 1);
+    model.setDecPoint();
+    model.tune();
     QTimer::singleShot(rateMs, Qt::PreciseTimer, &panel, [&panel, rateMs] {
         if (panel.property("reference").toBool())
             freshInterval(panel, rateMs);

@@ -1,6 +1,5 @@
 #include "BandMenus.h"
 
-#include "DisplayRegister.h"
 #include "FrontPanel.h"
 #include "KeypadUnit.h"
 #include "bands/BandConfig.h"
@@ -30,7 +29,7 @@ constexpr Submenu kSubmenus[4] = {
 } // namespace
 
 BandMenus::BandMenus(FrontPanel& panel, QMenu& bandMenu)
-    : QObject(&panel), m_panel(panel), m_dialogs(panel.bands, *this, panel.system, &panel)
+    : QObject(&panel), m_panel(panel), m_dialogs(panel.model().bands(), *this, panel.system, &panel)
 {
     for (std::size_t kind = 0; kind < 4; ++kind) {
         QMenu* submenu = bandMenu.addMenu(kSubmenus[kind].caption);
@@ -74,8 +73,8 @@ void BandMenus::showBandAbsent(int n)
 void BandMenus::loadBandTable()
 {
     for (int n = 1; n <= BandTable::kSlots; ++n) {
-        reportFileError(m_panel.bands.readBandFile(n));
-        const BandConfig& band = m_panel.bands.slot(n);
+        reportFileError(m_panel.model().bands().readBandFile(n));
+        const BandConfig& band = m_panel.model().bands().slot(n);
         if (band.presentAtStart())
             showBandPresent(n, fromLatin1(band.bandName));
     }
@@ -83,8 +82,8 @@ void BandMenus::loadBandTable()
 
 void BandMenus::activateBand(int n)
 {
-    const BandConfig& slot = m_panel.bands.slot(n);
-    ActiveBandRegisters& band = m_panel.band;
+    const BandConfig& slot = m_panel.model().bands().slot(n);
+    ActiveBandRegisters& band = m_panel.model().band();
     // The number stored in the record, not the slot it was read from.
     band.activeBand = slot.bandNumber;
     band.activeBandName = slot.bandName;
@@ -96,7 +95,7 @@ void BandMenus::activateBand(int n)
     m_panel.setCaptionFromBandName(band.activeBandName);
     band.sweepStart = band.bandStart;
     band.sweepEnd = band.bandEnd;
-    m_panel.link.setBand(n); // the filter lines follow the slot
+    m_panel.model().link().setBand(n); // the filter lines follow the slot
     m_panel.keypad->applyStepLimit();
     showActivatedOffset();
 }
@@ -104,12 +103,12 @@ void BandMenus::activateBand(int n)
 void BandMenus::showActivatedOffset()
 {
     m_panel.offsetBox->setText(QString::fromStdString(
-        activatedOffsetText(m_panel.band.bandOffsetOn, m_panel.band.bandOffset)));
+        activatedOffsetText(m_panel.model().band().bandOffsetOn, m_panel.model().band().bandOffset)));
 }
 
 void BandMenus::activateEditedBand(const EditedBandActivation& edited)
 {
-    ActiveBandRegisters& band = m_panel.band;
+    ActiveBandRegisters& band = m_panel.model().band();
     band.activeBand = edited.activeBand;
     band.activeBandName = edited.activeBandName.toLatin1().toStdString();
     m_panel.setWindowTitle(edited.activeBandName);
@@ -118,19 +117,20 @@ void BandMenus::activateEditedBand(const EditedBandActivation& edited)
     band.bandOffset = edited.bandOffset;
     band.bandCorrection = edited.bandCorrection;
     m_panel.offsetBox->setText(edited.offsetBoxText);
-    m_panel.setDisplayValue(edited.displayValue);
-    m_panel.vfoFreqMHz = edited.vfoFreqMHz;
-    m_panel.displayRegister->setDecPoint();
-    m_panel.displayRegister->doTheMath();
+    PanelModel& m = m_panel.model();
+    m.setDisplayValue(edited.displayValue);
+    m.setDecPoint();
+    m.tune();
 }
 
 void BandMenus::loadBand(int n)
 {
-    reportFileError(m_panel.bands.readBandFile(n));
+    reportFileError(m_panel.model().bands().readBandFile(n));
     activateBand(n);
-    m_panel.setDisplayValue(m_panel.band.bandStart);
-    m_panel.displayRegister->setDecPoint();
-    m_panel.displayRegister->updateVfo();
+    PanelModel& m = m_panel.model();
+    m.setDisplayValue(m.band().bandStart);
+    m.setDecPoint();
+    m.tune();
 }
 
 void BandMenus::deleteBand(int n)
@@ -141,7 +141,7 @@ void BandMenus::deleteBand(int n)
         SystemServices::Icon::Question, SystemServices::Buttons::OkCancel);
     if (answer != SystemServices::Answer::Ok)
         return;
-    const std::string error = m_panel.bands.deleteBand(n);
+    const std::string error = m_panel.model().bands().deleteBand(n);
     reportFileError(error);
     if (error.empty())
         showBandAbsent(n);
@@ -150,23 +150,24 @@ void BandMenus::deleteBand(int n)
 
 void BandMenus::storeMemoryCell()
 {
-    PanelState& s = m_panel.state;
-    s.memoryWriteMode = false;
+    PanelModel& m = m_panel.model();
+    const PanelState& s = m.state();
+    m.handle(ModeEvent::MemoryWriteEnded);
     m_panel.memoryBox->setText({});
     m_panel.memoryBox->hide();
-    const int active = m_panel.band.activeBand;
+    const int active = m.band().activeBand;
     if (!BandTable::validSlot(active))
         return;
-    BandConfig record = m_panel.bands.slot(active);
+    BandConfig record = m.bands().slot(active);
     if (s.memWriteIndex >= 1 && s.memWriteIndex <= BandConfig::kMemoryCells) {
-        const auto hertz = toHertz(m_panel.displayValue());
+        const auto hertz = toHertz(m.displayValue());
         if (!hertz) {
             m_panel.system.notify("The frequency does not fit a memory cell; nothing was stored.");
             return;
         }
         record.memCell(s.memWriteIndex) = *hertz;
     }
-    reportFileError(m_panel.bands.replaceSlot(active, record));
+    reportFileError(m.bands().replaceSlot(active, record));
 }
 
 void BandMenus::reportFileError(const std::string& error)

@@ -32,8 +32,6 @@
 #include <QPainter>
 #include <QStatusBar>
 
-#include <algorithm>
-#include <limits>
 
 namespace orvane {
 
@@ -106,7 +104,7 @@ QPixmap commaPicture(const QSize& size)
 } // namespace
 
 FrontPanel::FrontPanel(const Environment& environment, QWidget* parent)
-    : QMainWindow(parent), bands(environment.bandFolder), link(environment.port, config),
+    : QMainWindow(parent), m_model(environment.port, environment.bandFolder),
       clock(environment.clock), system(environment.system), settings(environment.settings)
 {
     setObjectName("Form1");
@@ -125,15 +123,15 @@ FrontPanel::FrontPanel(const Environment& environment, QWidget* parent)
     scan = std::make_unique<ScanUnit>(*this);
     sweep = std::make_unique<SweepUnit>(*this);
     bandMenus = std::make_unique<BandMenus>(*this, *mnuApplication);
-    synthMenus = std::make_unique<SynthConfigMenus>(*this, *mnuProgram, settings, config, [this] {
-        displayRegister->calcVfoFreq();
-        displayRegister->setDecPoint();
-        displayRegister->doTheMath();
-    });
+    synthMenus = std::make_unique<SynthConfigMenus>(*this, *mnuProgram, settings,
+                                                    m_model.config(), [this] {
+                                                        m_model.setDecPoint();
+                                                        m_model.tune();
+                                                    });
     dwellMenu = std::make_unique<ChoiceMenu>(*mnuProgram, "mnuScanDwell", "&Memory Scan Dwell Time",
                                              ScanUnit::dwellChoices(), settings,
                                              settings_keys::kDwellSetting, 1000,
-                                             [this](int ms) { state.dwellTime = ms; });
+                                             [this](int ms) { m_model.state().dwellTime = ms; });
     QMenu* sweepMenu = mnuProgram->addMenu("&Sweep");
     sweepMenu->setObjectName("mnuSweep");
     mnuSweepRange = sweepMenu->addAction("&Range");
@@ -147,7 +145,7 @@ FrontPanel::FrontPanel(const Environment& environment, QWidget* parent)
                                                  settings_keys::kSweepTime, 1,
                                                  [this](int ms) { sweep->setRate(ms); });
 
-    remoteTuning = std::make_unique<RemoteTuning>(*this);
+    remoteTuning = std::make_unique<RemoteTuning>(m_model);
     remote = new RemoteControl(*this, *mnuProgram, settings, *remoteTuning, clock);
 
     mnuHelp = menuBar()->addMenu("&Help");
@@ -160,6 +158,16 @@ FrontPanel::FrontPanel(const Environment& environment, QWidget* parent)
     lifecycle = std::make_unique<StartupShutdown>(*this);
     keyboard = new KeyboardUnit(*this);
     connectKeys();
+    connect(&m_model, &PanelModel::modeChanged, this, &FrontPanel::applyMode);
+    connect(&m_model, &PanelModel::displayValueChanged, this,
+            [this](double hertz) { glintar1->setValue(hertz); });
+    connect(&m_model, &PanelModel::separatorsChanged, this, [this](Separators shown) {
+        commaBox[0]->setVisible(shown.thousands);
+        commaBox[1]->setVisible(shown.millions);
+    });
+    connect(&m_model, &PanelModel::stepCaptionChanged, stepBox, &QLabel::setText);
+    glintar1->setValue(m_model.displayValue());
+    applyMode(m_model.mode());
     setTabOrder();
 
     statusBar()->setSizeGripEnabled(false);
@@ -323,34 +331,47 @@ void FrontPanel::connectKeys()
     connect(mnuViewBinary, &QAction::toggled, text2, &QWidget::setVisible);
 }
 
-double FrontPanel::displayValue() const { return glintar1->value(); }
-
-void FrontPanel::setDisplayValue(double hertz) { glintar1->setValue(hertz); }
-
-std::int32_t FrontPanel::displayHertz() const
-{
-    // The display holds at most nine digits; anything beyond 32 bits is clamped, not undefined.
-    const double limit = std::numeric_limits<std::int32_t>::max();
-    return toHertz(std::clamp(displayValue(), -limit - 1, limit)).value_or(0);
-}
-
-void FrontPanel::setEnabled(std::initializer_list<QWidget*> controls, bool enabled)
-{
-    for (QWidget* control : controls)
-        control->setEnabled(enabled);
-}
-
-void FrontPanel::setEnabled(const std::vector<QWidget*>& controls, bool enabled)
-{
-    for (QWidget* control : controls)
-        control->setEnabled(enabled);
-}
-
 std::vector<QWidget*> FrontPanel::keypadKeys() const { return {keyPad.begin(), keyPad.end()}; }
 
-std::vector<QWidget*> FrontPanel::digitKeys() const
+QWidget* FrontPanel::control(Control which) const
 {
-    return {keyPad.begin(), keyPad.begin() + 10};
+    switch (which) {
+    case Control::PwrButton: return pwrButton;
+    case Control::StandbyButton: return standbyButton;
+    case Control::ScanButton: return scanButton;
+    case Control::SweepButton: return sweepButton;
+    case Control::StepButton: return stepButton;
+    case Control::MemoryButton: return memoryButton;
+    case Control::MWButton: return mwButton;
+    default: return nullptr; // the keypad's keys go by their index
+    }
+}
+
+LatchKey* FrontPanel::latchKey(LatchControl which) const
+{
+    switch (which) {
+    case LatchControl::StandbyButton: return standbyButton;
+    case LatchControl::ScanButton: return scanButton;
+    case LatchControl::SweepButton: return sweepButton;
+    case LatchControl::MemoryButton: return memoryButton;
+    }
+    return nullptr;
+}
+
+void FrontPanel::applyMode(PanelMode mode)
+{
+    const ModeFace& face = faceOf(mode);
+    for (std::size_t i = 0; i < keyPad.size(); ++i)
+        keyPad[i]->setEnabled(face.isEnabled(keyPadControl(static_cast<int>(i))));
+    for (std::size_t i = 0; i < kControls; ++i)
+        if (QWidget* key = control(static_cast<Control>(i)))
+            key->setEnabled(face.isEnabled(static_cast<Control>(i)));
+    // Set from code, which runs no click handler: the handler that changed the mode has run.
+    for (std::size_t i = 0; i < kLatchControls; ++i) {
+        const auto which = static_cast<LatchControl>(i);
+        if (face.latch(which) != Latch::Kept)
+            latchKey(which)->setPressed(face.latch(which) == Latch::Pressed);
+    }
 }
 
 void FrontPanel::bringToFront(QWidget* textArea) { textArea->raise(); }

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "PanelState.h"
-#include "bands/BandTable.h"
-#include "synth/DoTheMath.h"
-#include "synth/PortLink.h"
-#include "synth/SynthConfig.h"
+#include "panel/model/PanelModel.h"
 
 #include <QMainWindow>
 
@@ -45,6 +41,9 @@ class SystemServices;
 // register, memory, scan, sweep, bands, start-up and shutdown), each in a file of its own.
 class FrontPanel : public QMainWindow {
     Q_OBJECT
+    // First, so that it outlives the units that work on it.
+    PanelModel m_model;
+
 public:
     // What the panel is given from outside: the port, time, the system's beep and boxes, the
     // settings file and the band folder.
@@ -59,15 +58,8 @@ public:
     explicit FrontPanel(const Environment& environment, QWidget* parent = nullptr);
     ~FrontPanel() override;
 
-    // Shared state.
-    PanelState state;
-    ActiveBandRegisters band;
-    SynthConfig config;
-    BandTable bands;
-    PortLink link;
-    double vfoFreqMHz = 0;
-    LoadResult lastLoad;
-    std::int32_t lastLoadedHz = 0; // the display value of the last load that went out
+    PanelModel& model() { return m_model; }
+    const PanelModel& model() const { return m_model; }
 
     // Services.
     Clock& clock;
@@ -124,18 +116,13 @@ public:
     std::unique_ptr<RemoteTuning> remoteTuning;
     RemoteControl* remote = nullptr;
 
-    // The display register's value, and the register as a whole number of hertz (nearest, ties
-    // to even).
-    double displayValue() const;
-    void setDisplayValue(double hertz);
-    std::int32_t displayHertz() const;
+    // The display register's value (the model's).
+    double displayValue() const { return m_model.displayValue(); }
+    void setDisplayValue(double hertz) { m_model.setDisplayValue(hertz); }
+    std::int32_t displayHertz() const { return m_model.displayHertz(); }
 
-    // Enables or disables the listed controls together.
-    static void setEnabled(std::initializer_list<QWidget*> controls, bool enabled);
-    // The fourteen keypad keys, or the digit keys 0..9 only.
+    // The fourteen keypad keys.
     std::vector<QWidget*> keypadKeys() const;
-    std::vector<QWidget*> digitKeys() const;
-    static void setEnabled(const std::vector<QWidget*>& controls, bool enabled);
 
     // Shows a text area in front of the others that share its place.
     static void bringToFront(QWidget* textArea);
@@ -155,6 +142,11 @@ private:
     void buildMenus();
     void connectKeys();
     void setTabOrder();
+    // The one place the panel's mode reaches the keys: enabled and pressed as its row says.
+    void applyMode(PanelMode mode);
+    QWidget* control(Control which) const;
+    LatchKey* latchKey(LatchControl which) const;
+
     QLabel* m_noticeLine = nullptr;
     bool m_closing = false;
 };

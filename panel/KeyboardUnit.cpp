@@ -63,7 +63,7 @@ bool KeyboardUnit::keyPress(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Up:
     case Qt::Key_Down: {
         const int index = key == Qt::Key_Up ? KeypadUnit::kUp : KeypadUnit::kDown;
-        if (m_heldIndex < 0 && m_panel.keyPad[static_cast<std::size_t>(index)]->isEnabled()) {
+        if (m_heldIndex < 0 && usable(index)) {
             m_heldIndex = index;
             m_panel.keypad->mouseDown(index, modifiers & Qt::ShiftModifier ? MouseButton::Right
                                                                             : MouseButton::Left);
@@ -72,7 +72,7 @@ bool KeyboardUnit::keyPress(int key, Qt::KeyboardModifiers modifiers)
     }
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        if (m_panel.stepButton->isEnabled())
+        if (isEnabled(m_panel.model().mode(), Control::StepButton))
             m_panel.keypad->stepDown(key == Qt::Key_PageUp ? MouseButton::Left : MouseButton::Right);
         return true;
     default: return false;
@@ -89,9 +89,15 @@ bool KeyboardUnit::keyRelease(int key)
     return false;
 }
 
+bool KeyboardUnit::usable(int index) const
+{
+    // The keyboard stands for the keys: it answers where the panel's mode lets the key answer.
+    return isEnabled(m_panel.model().mode(), keyPadControl(index));
+}
+
 void KeyboardUnit::tap(int index)
 {
-    if (!m_panel.keyPad[static_cast<std::size_t>(index)]->isEnabled())
+    if (!usable(index))
         return;
     m_panel.keypad->mouseDown(index, MouseButton::Left);
     m_panel.keypad->click(index);

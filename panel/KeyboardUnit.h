@@ -21,6 +21,7 @@ protected:
 private:
     bool keyPress(int key, Qt::KeyboardModifiers modifiers);
     bool keyRelease(int key);
+    bool usable(int index) const;
     // A press and release of keypad key `index`, as a click on it.
     void tap(int index);
 

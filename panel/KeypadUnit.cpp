@@ -3,8 +3,7 @@
 #include "DisplayRegister.h"
 #include "FrontPanel.h"
 #include "MemoryUnit.h"
-#include "PowerUnit.h"
-#include "StepTable.h"
+#include "panel/model/StepTable.h"
 #include "bands/SettingsKeys.h"
 #include "bands/SettingsStore.h"
 #include "panel/toolkit/SystemServices.h"
@@ -30,6 +29,11 @@ int repeatSlot(int index, MouseButton button)
 
 KeypadUnit::KeypadUnit(FrontPanel& panel) : m_panel(panel)
 {
+    // A switched-off panel repeats nothing.
+    QObject::connect(&panel.model(), &PanelModel::modeChanged, &panel, [this](PanelMode mode) {
+        if (!isSwitchedOn(mode))
+            stopTimers();
+    });
     for (int slot = 0; slot < 4; ++slot) {
         auto& timer = m_repeat[static_cast<std::size_t>(slot)];
         timer = panel.clock.createTimer();
@@ -37,7 +41,7 @@ KeypadUnit::KeypadUnit(FrontPanel& panel) : m_panel(panel)
         const MouseButton button = slot % 2 == 0 ? MouseButton::Left : MouseButton::Right;
         timer->onTick = [this, slot, index, button] {
             m_repeat[static_cast<std::size_t>(slot)]->stop();
-            if (m_panel.state.keyHeld)
+            if (m_panel.model().state().keyHeld)
                 mouseDown(index, button);
         };
     }
@@ -47,7 +51,7 @@ KeypadUnit::~KeypadUnit() = default;
 
 void KeypadUnit::click(int index)
 {
-    if (m_panel.state.standbyOn)
+    if (m_panel.model().inStandby())
         return;
     if (index <= kDigitZero)
         digit(index == kDigitZero ? 0 : index + 1);
@@ -59,40 +63,39 @@ void KeypadUnit::click(int index)
 
 void KeypadUnit::digit(int d)
 {
-    PanelState& s = m_panel.state;
+    PanelModel& m = m_panel.model();
+    PanelState& s = m.state();
     if (s.digitCount == 0) {
-        m_panel.setDisplayValue(0); // a new entry
+        m.setDisplayValue(0); // a new entry
     } else if (s.digitCount == kMaxDigits) {
         m_panel.system.beep();
         return;
     }
-    m_panel.setDisplayValue(m_panel.displayValue() * 10 + d);
+    m.setDisplayValue(m.displayValue() * 10 + d);
     ++s.digitCount;
-    m_panel.displayRegister->setDecPoint();
+    m.setDecPoint();
 }
 
 void KeypadUnit::enter()
 {
-    PanelState& s = m_panel.state;
-    const ActiveBandRegisters& band = m_panel.band;
+    PanelModel& m = m_panel.model();
+    PanelState& s = m.state();
+    const ActiveBandRegisters& band = m.band();
     s.digitCount = 0;
-    if (s.memoryWriteMode) {
+    if (m.memoryWriting()) {
         m_panel.memory->store();
         return;
     }
-    if (s.memorySelectMode) {
+    if (m.memoryReading()) {
         m_panel.memory->commit();
         return;
     }
-    const double v = m_panel.displayValue();
+    const double v = m.displayValue();
     if (v > band.bandEnd) {
         s.overRange = true;
         m_panel.displayRegister->showRangeError(band.bandEnd);
     } else if (v >= band.bandStart) {
-        s.vfoRegister = m_panel.displayHertz();
-        m_panel.displayRegister->calcVfoFreq();
-        m_panel.displayRegister->setDecPoint();
-        m_panel.displayRegister->doTheMath();
+        m.tuneTo(v);
     } else {
         s.underRange = true;
         m_panel.displayRegister->showRangeError(band.bandStart);
@@ -101,26 +104,28 @@ void KeypadUnit::enter()
 
 void KeypadUnit::clear()
 {
-    if (m_panel.state.memoryWriteMode)
+    PanelModel& m = m_panel.model();
+    if (m.memoryWriting())
         m_panel.memory->abortWrite();
     m_panel.displayRegister->clearRangeError();
-    m_panel.setDisplayValue(m_panel.state.vfoRegister);
-    m_panel.displayRegister->setDecPoint();
-    m_panel.displayRegister->updateVfo();
-    m_panel.state.digitCount = 0;
+    m.setDisplayValue(m.state().vfoRegister);
+    m.setDecPoint();
+    m.tune();
+    m.state().digitCount = 0;
 }
 
 void KeypadUnit::mouseDown(int index, MouseButton button)
 {
-    if (m_panel.state.standbyOn)
+    PanelModel& m = m_panel.model();
+    if (m.inStandby())
         return;
-    m_panel.power->holdAutoHideForKey();
+    m.reportActivity(PanelModel::Activity::Began);
     if (index != kUp && index != kDown)
         return;
     // In both memory modes any button steps the cell once, without repeat; V>M comes first.
-    if (m_panel.state.memoryWriteMode)
+    if (m.memoryWriting())
         m_panel.memory->stepWriteIndex(index == kUp);
-    else if (m_panel.memoryButton->isPressed())
+    else if (m.memoryReading())
         m_panel.memory->stepReadIndex(index == kUp);
     else
         tune(index, button);
@@ -128,12 +133,13 @@ void KeypadUnit::mouseDown(int index, MouseButton button)
 
 void KeypadUnit::tune(int index, MouseButton button)
 {
-    PanelState& s = m_panel.state;
-    const ActiveBandRegisters& band = m_panel.band;
+    PanelModel& m = m_panel.model();
+    PanelState& s = m.state();
+    const ActiveBandRegisters& band = m.band();
     s.keyHeld = true;
     const bool byStep = button == MouseButton::Left;
     const double step = byStep ? s.stepSize : 1;
-    double v = m_panel.displayValue();
+    double v = m.displayValue();
     if (index == kUp) {
         // UP wraps on reaching the upper limit, so it never rests on it.
         v += step;
@@ -146,27 +152,22 @@ void KeypadUnit::tune(int index, MouseButton button)
         if (v < band.bandStart)
             v = band.bandEnd;
     }
-    m_panel.setDisplayValue(v);
-    s.vfoRegister = m_panel.displayHertz();
-    m_panel.displayRegister->calcVfoFreq();
-    m_panel.displayRegister->setDecPoint();
-    m_panel.displayRegister->doTheMath();
+    m.tuneTo(v);
     m_repeat[static_cast<std::size_t>(repeatSlot(index, button))]->start(
         byStep ? kRepeatByStepMs : kRepeatByHertzMs);
 }
 
 void KeypadUnit::mouseUp(int index)
 {
-    m_panel.power->armIdleHideAfterKey();
+    m_panel.model().reportActivity(PanelModel::Activity::Ended);
     if (index == kUp || index == kDown)
-        m_panel.state.keyHeld = false;
+        m_panel.model().state().keyHeld = false;
 }
 
 void KeypadUnit::hover(int index)
 {
-    const PanelState& s = m_panel.state;
-    const bool memoryRead = m_panel.memoryButton->isPressed();
-    const bool memoryWrite = s.memoryWriteMode;
+    const bool memoryRead = m_panel.model().memoryReading();
+    const bool memoryWrite = m_panel.model().memoryWriting();
     QString tip;
     switch (index) {
     case kEnter:
@@ -194,31 +195,22 @@ void KeypadUnit::hover(int index)
 
 void KeypadUnit::stepDown(MouseButton button)
 {
-    PanelState& s = m_panel.state;
-    const int largest = m_panel.band.stepLimit - 1;
+    PanelModel& m = m_panel.model();
+    const PanelState& s = m.state();
+    const int largest = m.band().stepLimit - 1;
     if (button == MouseButton::Left)
-        setStep(s.stepIndex == largest ? 1 : s.stepIndex + 1);
+        m.setStep(s.stepIndex == largest ? 1 : s.stepIndex + 1);
     else
-        setStep(s.stepIndex == 1 ? largest : s.stepIndex - 1);
+        m.setStep(s.stepIndex == 1 ? largest : s.stepIndex - 1);
     m_panel.settings.writeWhole(settings_keys::kStepIndex, s.stepIndex);
-}
-
-void KeypadUnit::setStep(int stepIndex)
-{
-    PanelState& s = m_panel.state;
-    s.stepIndex = stepIndex;
-    if (const auto step = tuningStep(stepIndex)) {
-        s.stepSize = step->size;
-        s.stepCaption = std::string(step->caption);
-        m_panel.stepBox->setText(QString::fromStdString(s.stepCaption));
-    }
 }
 
 void KeypadUnit::applyStepLimit()
 {
-    m_panel.band.stepLimit = stepLimitFor(m_panel.band.bandEnd);
-    if (m_panel.state.stepIndex > m_panel.band.stepLimit - 1) {
-        setStep(1);
+    PanelModel& m = m_panel.model();
+    m.band().stepLimit = stepLimitFor(m.band().bandEnd);
+    if (m.state().stepIndex > m.band().stepLimit - 1) {
+        m.setStep(1);
         m_panel.settings.writeWhole(settings_keys::kStepIndex, 1);
     }
 }

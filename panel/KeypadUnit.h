@@ -36,8 +36,6 @@ public:
 
     // Resets the step to 10 Hz when the active band's upper limit no longer allows it.
     void applyStepLimit();
-    // StepIndex, and the step size and caption when the index is one of the list's.
-    void setStep(int stepIndex);
     // Ends auto-repeat (power-off).
     void stopTimers();
 

@@ -33,13 +33,8 @@ public:
     // Sends the displayed frequency unless it comes to nothing (an empty cell with no offset).
     void sendIfPositive();
 
-    // The panel is switched off (M>V ends; a V>M in progress stays pending) or on again.
-    void powerOff();
-    void powerOn();
-
 private:
     void releaseSteps();
-    void enableScanUnlessHeld();
 
     FrontPanel& m_panel;
 };

@@ -3,10 +3,6 @@
 #include "DisplayControl.h"
 #include "DisplayRegister.h"
 #include "FrontPanel.h"
-#include "KeypadUnit.h"
-#include "MemoryUnit.h"
-#include "ScanUnit.h"
-#include "SweepUnit.h"
 #include "bands/BandConfig.h"
 #include "bands/SettingsKeys.h"
 #include "bands/SettingsStore.h"
@@ -29,29 +25,37 @@ constexpr int kControlPowerOff = 1;
 } // namespace
 
 PowerUnit::PowerUnit(FrontPanel& panel)
-    : m_panel(panel), m_timer1(panel.clock.createTimer()), m_timer8(panel.clock.createTimer()),
-      m_timer9(panel.clock.createTimer()), m_timer10(panel.clock.createTimer())
+    : m_panel(panel), m_standbyBlink(panel.clock.createTimer()), m_powerOnLoad(panel.clock.createTimer()),
+      m_idleHide(panel.clock.createTimer()), m_autoHide(panel.clock.createTimer())
 {
-    m_timer1->onTick = [this] {
+    m_standbyBlink->onTick = [this] {
         // "Standby" one second shown, one second hidden, starting shown.
-        m_timer1->stop();
-        m_panel.state.standbyTextShown = !m_panel.state.standbyTextShown;
-        m_panel.standByBox->setVisible(m_panel.state.standbyTextShown);
-        m_timer1->setEnabled(true);
+        m_standbyBlink->stop();
+        PanelState& s = m_panel.model().state();
+        s.standbyTextShown = !s.standbyTextShown;
+        m_panel.standByBox->setVisible(s.standbyTextShown);
+        m_standbyBlink->setEnabled(true);
     };
-    m_timer8->onTick = [this] {
-        m_timer8->stop();
-        m_panel.displayRegister->updateVfo();
+    m_powerOnLoad->onTick = [this] {
+        m_powerOnLoad->stop();
+        m_panel.model().tune();
     };
-    m_timer9->onTick = [this] { autoHideMinimise(*m_timer9); };
-    m_timer10->onTick = [this] { autoHideMinimise(*m_timer10); };
+    m_idleHide->onTick = [this] { autoHideMinimise(*m_idleHide); };
+    m_autoHide->onTick = [this] { autoHideMinimise(*m_autoHide); };
+    QObject::connect(&panel.model(), &PanelModel::userActivity, &panel,
+                     [this](PanelModel::Activity activity) {
+                         if (activity == PanelModel::Activity::Began)
+                             holdAutoHide();
+                         else
+                             armIdleHide();
+                     });
 }
 
 PowerUnit::~PowerUnit() = default;
 
 void PowerUnit::pwrClick()
 {
-    if (m_panel.state.powerOn)
+    if (m_panel.model().switchedOn())
         switchOff();
     else
         switchOn();
@@ -60,83 +64,67 @@ void PowerUnit::pwrClick()
 void PowerUnit::switchOn()
 {
     FrontPanel& p = m_panel;
-    p.link.writeControl(kControlPowerOn);
+    PanelModel& m = p.model();
+    m.link().writeControl(kControlPowerOn);
     p.greyDisplayBox->hide();
     p.mnuViewOffset->setEnabled(true);
-    FrontPanel::setEnabled(p.keypadKeys(), true);
-    FrontPanel::setEnabled({p.standbyButton, p.sweepButton, p.memoryButton, p.stepButton,
-                            p.mwButton, p.scanButton},
-                           true);
-    p.state.powerOn = true;
-    p.state.stepIndex = p.settings.readInt16(settings_keys::kStepIndex, 1);
-    p.keypad->setStep(p.state.stepIndex); // an index outside the list changes nothing
+    m.handle(ModeEvent::PowerOn);
+    m.setStep(p.settings.readInt16(settings_keys::kStepIndex, 1)); // one off the list changes nothing
     p.stepBox->show();
-    p.state.vfoRegister = p.displayHertz();
-    p.displayRegister->setDecPoint();
-    m_timer8->start(kPowerOnLoadDelayMs);
+    m.state().vfoRegister = m.displayHertz();
+    m.setDecPoint();
+    m_powerOnLoad->start(kPowerOnLoadDelayMs);
     // The freshly powered chip gets an all-zero word at once, the frequency half a second later.
-    p.link.loadZeroWord();
-    p.state.memReadIndex = 1;
-    p.memory->powerOn();
+    m.link().loadZeroWord();
+    m.state().memReadIndex = 1;
     p.glintar1->announce(QStringLiteral("Power on"));
 }
 
 void PowerUnit::switchOff()
 {
     FrontPanel& p = m_panel;
-    p.link.writeControl(kControlPowerOff);
-    p.state.powerOn = false;
+    PanelModel& m = p.model();
+    m.link().writeControl(kControlPowerOff);
+    // Ends standby, M>V and a V>M still choosing its cell; the timers of the modes stop with it.
+    m.handle(ModeEvent::PowerOff);
     p.displayRegister->clearRangeError();
     p.mnuViewOffset->setChecked(false);
     p.mnuViewOffset->setEnabled(false);
-    p.setDisplayValue(p.band.bandStart);
-    p.state.digitCount = 0;
-    p.commaBox[0]->hide();
-    p.commaBox[1]->hide();
+    m.setDisplayValue(m.band().bandStart);
+    m.state().digitCount = 0;
+    m.hideSeparators();
     stopTimers();
-    p.keypad->stopTimers();
-    p.scan->stopTimer();
-    p.sweep->stopTimer();
-    p.memory->powerOff();
-    p.state.standbyOn = false;
-    p.state.standbyTextShown = false;
+    m.state().standbyTextShown = false;
     for (QLabel* area : {p.memoryBox, p.offsetBox, p.standByBox, p.sweepBox, p.overUnderFlowBox})
         area->hide();
     p.greyDisplayBox->show();
     p.greyDisplayBox->raise();
-    FrontPanel::setEnabled(p.keypadKeys(), false);
-    FrontPanel::setEnabled(
-        {p.sweepButton, p.stepButton, p.memoryButton, p.standbyButton, p.mwButton}, false);
-    for (LatchKey* key : {p.sweepButton, p.standbyButton, p.memoryButton, p.scanButton})
-        key->setPressed(false);
     p.stepBox->hide();
     p.glintar1->announce(QStringLiteral("Power off"));
 }
 
 void PowerUnit::stopTimers()
 {
-    m_timer1->stop();
-    m_timer8->stop();
+    m_standbyBlink->stop();
+    m_powerOnLoad->stop();
 }
 
 void PowerUnit::standbyClick(bool pressed)
 {
     FrontPanel& p = m_panel;
-    FrontPanel::setEnabled(p.keypadKeys(), !pressed);
-    FrontPanel::setEnabled(
-        {p.stepButton, p.memoryButton, p.mwButton, p.scanButton, p.sweepButton}, !pressed);
-    p.state.standbyOn = pressed;
-    p.state.standbyTextShown = pressed;
+    PanelModel& m = p.model();
+    m.handle(pressed ? ModeEvent::StandbyPressed : ModeEvent::StandbyReleased);
+    m.state().standbyTextShown = pressed;
     if (pressed) {
         FrontPanel::bringToFront(p.standByBox);
         p.standByBox->show();
-        m_timer1->start(kBlinkMs);
-        p.link.loadZeroWord(); // output to 0 Hz, the card stays powered
+        m_standbyBlink->start(kBlinkMs);
+        m.link().loadZeroWord(); // output to 0 Hz, the card stays powered
         p.glintar1->announce(QStringLiteral("Standby"));
     } else {
         p.standByBox->hide();
-        m_timer1->stop();
-        p.displayRegister->updateVfo();
+        m_standbyBlink->stop();
+        m.tune();
         p.glintar1->announce(QStringLiteral("Active"));
     }
 }
@@ -153,7 +141,7 @@ void PowerUnit::autoHideMinimise(Timer& expired)
 QString PowerUnit::minimisedCaption() const
 {
     // "##,###,###." : grouped, with a trailing point.
-    const double value = std::nearbyint(m_panel.displayValue());
+    const double value = std::nearbyint(m_panel.model().displayValue());
     const std::string grouped = formatGrouped(static_cast<std::int64_t>(value));
     return QStringLiteral("Orvane: %1.").arg(QString::fromStdString(grouped));
 }
@@ -161,12 +149,13 @@ QString PowerUnit::minimisedCaption() const
 void PowerUnit::autoHideMenuClick()
 {
     FrontPanel& p = m_panel;
-    p.state.autoHideOn = p.mnupgmautohide->isChecked(); // already toggled by the click
-    if (p.state.autoHideOn)
+    PanelState& s = p.model().state();
+    s.autoHideOn = p.mnupgmautohide->isChecked(); // already toggled by the click
+    if (s.autoHideOn)
         armAutoHide();
     else
         disarmAutoHide();
-    p.settings.writeBool(settings_keys::kAutoHide, p.state.autoHideOn);
+    p.settings.writeBool(settings_keys::kAutoHide, s.autoHideOn);
 }
 
 void PowerUnit::windowStateChanged()
@@ -175,8 +164,8 @@ void PowerUnit::windowStateChanged()
         m_panel.setWindowTitle(minimisedCaption());
         disarmAutoHide();
     } else if (m_panel.windowState() == Qt::WindowNoState) {
-        m_panel.setCaptionFromBandName(m_panel.band.activeBandName);
-        if (m_timer9->isEnabled())
+        m_panel.setCaptionFromBandName(m_panel.model().band().activeBandName);
+        if (m_idleHide->isEnabled())
             disarmIdleHide();
         armAutoHide();
     }
@@ -184,44 +173,40 @@ void PowerUnit::windowStateChanged()
 
 void PowerUnit::armAutoHide()
 {
-    if (m_panel.state.autoHideOn)
-        m_timer10->start(m_panel.state.autoHideDelay);
+    const PanelState& s = m_panel.model().state();
+    if (s.autoHideOn)
+        m_autoHide->start(s.autoHideDelay);
 }
 
 void PowerUnit::disarmAutoHide()
 {
-    m_timer10->setInterval(0);
-    m_timer10->stop();
+    m_autoHide->setInterval(0);
+    m_autoHide->stop();
 }
 
 void PowerUnit::armIdleHide()
 {
-    if (m_panel.state.autoHideOn)
-        m_timer9->start(m_panel.state.autoHideDelay);
+    const PanelState& s = m_panel.model().state();
+    if (s.autoHideOn)
+        m_idleHide->start(s.autoHideDelay);
 }
 
 void PowerUnit::disarmIdleHide()
 {
-    m_timer9->setInterval(0);
-    m_timer9->stop();
+    m_idleHide->setInterval(0);
+    m_idleHide->stop();
 }
 
-void PowerUnit::holdAutoHideForKey()
+void PowerUnit::holdAutoHide()
 {
     disarmAutoHide();
-    if (m_timer9->isEnabled())
+    if (m_idleHide->isEnabled())
         disarmIdleHide();
 }
 
-void PowerUnit::armIdleHideAfterKey()
-{
-    if (m_panel.state.autoHideOn)
-        armIdleHide();
-}
-
-bool PowerUnit::idleHideRunning() const { return m_timer9->isEnabled(); }
-bool PowerUnit::autoHideRunning() const { return m_timer10->isEnabled(); }
-bool PowerUnit::powerOnLoadPending() const { return m_timer8->isEnabled(); }
-bool PowerUnit::standbyBlinkRunning() const { return m_timer1->isEnabled(); }
+bool PowerUnit::idleHideRunning() const { return m_idleHide->isEnabled(); }
+bool PowerUnit::autoHideRunning() const { return m_autoHide->isEnabled(); }
+bool PowerUnit::powerOnLoadPending() const { return m_powerOnLoad->isEnabled(); }
+bool PowerUnit::standbyBlinkRunning() const { return m_standbyBlink->isEnabled(); }
 
 } // namespace orvane

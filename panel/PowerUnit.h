@@ -29,9 +29,6 @@ public:
     // The countdown restarted by keypad and mode activity.
     void armIdleHide();
     void disarmIdleHide();
-    // A key was pressed / released: the countdowns stop / the idle one starts again.
-    void holdAutoHideForKey();
-    void armIdleHideAfterKey();
 
     bool idleHideRunning() const;
     bool autoHideRunning() const;
@@ -43,14 +40,16 @@ public:
 private:
     void switchOn();
     void switchOff();
+    // A key or mode began to be used: both countdowns stop; it ended: the idle one starts again.
+    void holdAutoHide();
     void autoHideMinimise(Timer& expired);
     QString minimisedCaption() const;
 
     FrontPanel& m_panel;
-    std::unique_ptr<Timer> m_timer1;  // standby blink
-    std::unique_ptr<Timer> m_timer8;  // power-on load
-    std::unique_ptr<Timer> m_timer9;  // idle hide
-    std::unique_ptr<Timer> m_timer10; // auto-hide
+    std::unique_ptr<Timer> m_standbyBlink; // Timer1
+    std::unique_ptr<Timer> m_powerOnLoad;  // Timer8
+    std::unique_ptr<Timer> m_idleHide;     // Timer9
+    std::unique_ptr<Timer> m_autoHide;     // Timer10
 };
 
 } // namespace orvane

@@ -1,6 +1,6 @@
 #include "RangeApp.h"
 
-#include "PanelState.h"
+#include "panel/model/PanelState.h"
 #include "bands/SettingsText.h"
 #include "panel/toolkit/SystemServices.h"
 #include "panel/toolkit/Twips.h"

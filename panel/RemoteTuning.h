@@ -4,13 +4,13 @@
 
 namespace orvane {
 
-class FrontPanel;
+class PanelModel;
 
 // The panel as station software sees it over the remote control: a frequency from a client is
 // taken as if it had been typed on the keypad and ENTERed, under the same rules.
 class RemoteTuning final : public RemoteRig {
 public:
-    explicit RemoteTuning(FrontPanel& panel) : m_panel(panel) {}
+    explicit RemoteTuning(PanelModel& model) : m_model(model) {}
 
     std::int32_t lastLoadHz() const override;
     bool isSwitchedOn() const override;
@@ -18,7 +18,7 @@ public:
     TuneResult tuneAsEntered(std::int32_t hz) override;
 
 private:
-    FrontPanel& m_panel;
+    PanelModel& m_model;
 };
 
 } // namespace orvane

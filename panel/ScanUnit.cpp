@@ -1,12 +1,9 @@
 #include "ScanUnit.h"
 
 #include "DisplayControl.h"
-#include "DisplayRegister.h"
 #include "FrontPanel.h"
-#include "MemoryCells.h"
 #include "MemoryUnit.h"
-#include "ModeControls.h"
-#include "PowerUnit.h"
+#include "panel/model/MemoryCells.h"
 #include "panel/toolkit/PushKey.h"
 #include "panel/toolkit/Timer.h"
 
@@ -16,12 +13,16 @@
 
 namespace orvane {
 
-ScanUnit::ScanUnit(FrontPanel& panel) : m_panel(panel), m_timer6(panel.clock.createTimer())
+ScanUnit::ScanUnit(FrontPanel& panel) : m_panel(panel), m_nextCell(panel.clock.createTimer())
 {
-    m_timer6->onTick = [this] {
-        m_timer6->stop();
+    m_nextCell->onTick = [this] {
+        m_nextCell->stop();
         scanNextCell();
     };
+    QObject::connect(&panel.model(), &PanelModel::modeChanged, &panel, [this](PanelMode mode) {
+        if (!isScanning(mode))
+            m_nextCell->stop();
+    });
 }
 
 ScanUnit::~ScanUnit() = default;
@@ -40,44 +41,42 @@ ChoiceMenu::Choices ScanUnit::dwellChoices()
 void ScanUnit::scanClick(bool pressed)
 {
     FrontPanel& p = m_panel;
-    const auto controls = controlsDisabledBy(p, PanelMode::Scan);
+    PanelModel& m = p.model();
     if (pressed) {
-        FrontPanel::setEnabled(controls, false);
-        p.state.vfoRegister = p.displayHertz();
-        p.state.memReadIndex = 0; // the first step looks at cell 1
+        m.handle(ModeEvent::ScanPressed);
+        m.state().vfoRegister = m.displayHertz();
+        m.state().memReadIndex = 0; // the first step looks at cell 1
         scanNextCell();
-        p.power->holdAutoHideForKey();
+        m.reportActivity(PanelModel::Activity::Began);
         p.glintar1->announce(QStringLiteral("Scanning memory"));
         return;
     }
     // A scan may run with the panel switched off; the keys of a dark panel stay dead then, and
     // only PWR comes back.
-    if (p.state.powerOn)
-        FrontPanel::setEnabled(controls, true);
-    else
-        p.pwrButton->setEnabled(true);
-    m_timer6->stop();
+    m.handle(ModeEvent::ScanReleased);
+    m_nextCell->stop();
     // The scan stops on the cell shown; CLR returns to the frequency from before the scan.
-    p.memory->sendIfPositive();
-    p.displayRegister->setDecPoint();
+    m.tune(PanelModel::Send::IfPositive);
+    m.setDecPoint();
     p.memoryBox->hide();
-    p.power->armIdleHideAfterKey();
+    m.reportActivity(PanelModel::Activity::Ended);
     p.glintar1->announce(QStringLiteral("Scan stopped"));
 }
 
 void ScanUnit::scanNextCell()
 {
     FrontPanel& p = m_panel;
-    PanelState& s = p.state;
-    const bool haveBand = BandTable::validSlot(p.band.activeBand);
+    PanelModel& m = p.model();
+    PanelState& s = m.state();
+    const bool haveBand = BandTable::validSlot(m.band().activeBand);
     // Empty cells are passed over within this one step, so they cost no time.
     bool found = false;
     for (int examined = 0; examined < kMemoryCells && !found; ++examined) {
         s.memReadIndex = cellAbove(s.memReadIndex);
-        found = !haveBand || p.bands.slot(p.band.activeBand).memCell(s.memReadIndex) != 0;
+        found = !haveBand || m.bands().slot(m.band().activeBand).memCell(s.memReadIndex) != 0;
     }
     if (!found) {
-        m_timer6->start(kEmptyBandRecheckMs);
+        m_nextCell->start(kEmptyBandRecheckMs);
         return;
     }
     // Without a valid band there is no cell to show: the display keeps its value and is sent
@@ -85,19 +84,14 @@ void ScanUnit::scanNextCell()
     p.memory->showMemoryCell(s.memReadIndex);
     FrontPanel::bringToFront(p.memoryBox);
     p.memoryBox->show();
-    p.memory->sendIfPositive();
-    p.displayRegister->setDecPoint();
-    m_timer6->start(std::max(s.dwellTime, 1)); // a hand-edited dwell of 0 would stall the scan
-}
-
-void ScanUnit::stopTimer()
-{
-    m_timer6->stop();
+    m.tune(PanelModel::Send::IfPositive);
+    m.setDecPoint();
+    m_nextCell->start(std::max(s.dwellTime, 1)); // a hand-edited dwell of 0 would stall the scan
 }
 
 bool ScanUnit::stepPending() const
 {
-    return m_timer6->isEnabled();
+    return m_nextCell->isEnabled();
 }
 
 } // namespace orvane

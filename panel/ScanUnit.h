@@ -27,13 +27,11 @@ public:
     void scanClick(bool pressed);
     // One scan step: the next occupied cell is shown and sent, and stays for the dwell time.
     void scanNextCell();
-    // The power-off sequence: the scan's timer stops.
-    void stopTimer();
     bool stepPending() const;
 
 private:
     FrontPanel& m_panel;
-    std::unique_ptr<Timer> m_timer6;
+    std::unique_ptr<Timer> m_nextCell; // Timer6
 };
 
 } // namespace orvane

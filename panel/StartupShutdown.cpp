@@ -49,14 +49,16 @@ void StartupShutdown::placeWindow()
 void StartupShutdown::startUp()
 {
     FrontPanel& p = m_panel;
+    PanelModel& m = p.model();
+    PanelState& s = m.state();
     placeWindow();
-    p.state.digitCount = 0;
-    p.state.memReadIndex = 1;
-    p.state.memWriteIndex = 1;
+    s.digitCount = 0;
+    s.memReadIndex = 1;
+    s.memWriteIndex = 1;
 
-    p.state.autoHideOn = p.settings.readBool(settings_keys::kAutoHide, true);
-    p.state.autoHideDelay = kAutoHideDelayMs;
-    p.mnupgmautohide->setChecked(p.state.autoHideOn);
+    s.autoHideOn = p.settings.readBool(settings_keys::kAutoHide, true);
+    s.autoHideDelay = kAutoHideDelayMs;
+    p.mnupgmautohide->setChecked(s.autoHideOn);
     p.power->armAutoHide();
 
     p.synthMenus->restore();
@@ -65,7 +67,7 @@ void StartupShutdown::startUp()
     p.sweepStepMenu->restore();
 
     // The first port access of a run: an update strobe with no band lines yet.
-    p.link.strobeUpdateBand();
+    m.link().strobeUpdateBand();
     p.bandMenus->loadBandTable();
 
     const int n = p.settings.readInt16(settings_keys::kAppNumber, 1);
@@ -75,16 +77,12 @@ void StartupShutdown::startUp()
         p.keypad->applyStepLimit();
         p.bandMenus->showActivatedOffset();
     }
-    p.setDisplayValue(p.settings.readDouble(settings_keys::kLastFrequency, 1000));
+    m.setDisplayValue(p.settings.readDouble(settings_keys::kLastFrequency, 1000));
 
     p.remote->restore();
     if (!p.remote->failure().isEmpty())
         p.system.notify(p.remote->failure()); // not only in a dialog nobody has opened yet
-
-    // Switched off: only PWR (and SCAN MEM, as after a power-off) answer.
-    FrontPanel::setEnabled(p.keypadKeys(), false);
-    FrontPanel::setEnabled(
-        {p.standbyButton, p.sweepButton, p.memoryButton, p.stepButton, p.mwButton}, false);
+    // The panel starts switched off: only PWR and SCAN MEM answer (PanelMode::Off).
 }
 
 void StartupShutdown::shutDown()
@@ -94,15 +92,15 @@ void StartupShutdown::shutDown()
     const QPoint at = p.pos() - origin;
     p.settings.writeSingle(settings_keys::kFormLeft, static_cast<float>(at.x() * kTwipsPerPixel));
     p.settings.writeSingle(settings_keys::kFormTop, static_cast<float>(at.y() * kTwipsPerPixel));
-    p.settings.writeWhole(settings_keys::kAppNumber, p.band.activeBand);
-    p.settings.writeDouble(settings_keys::kLastFrequency, p.displayValue());
+    p.settings.writeWhole(settings_keys::kAppNumber, p.model().band().activeBand);
+    p.settings.writeDouble(settings_keys::kLastFrequency, p.model().displayValue());
 
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != &p && window->isVisible())
             window->close();
 
-    p.link.writeControl(kControlPowerOff);
-    p.link.writeData(0);
+    p.model().link().writeControl(kControlPowerOff);
+    p.model().link().writeData(0);
     QApplication::quit();
 }
 

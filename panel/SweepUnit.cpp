@@ -1,13 +1,10 @@
 #include "SweepUnit.h"
 
 #include "DisplayControl.h"
-#include "DisplayRegister.h"
 #include "FrontPanel.h"
-#include "ModeControls.h"
-#include "PowerUnit.h"
 #include "RangeApp.h"
-#include "SweepSequence.h"
-#include "SweepSettings.h"
+#include "panel/model/SweepSequence.h"
+#include "panel/model/SweepSettings.h"
 #include "panel/toolkit/PushKey.h"
 #include "panel/toolkit/Timer.h"
 #include "panel/toolkit/Latin1.h"
@@ -30,13 +27,17 @@ ChoiceMenu::Choices choicesOf(std::span<const SweepChoice> menu)
 
 } // namespace
 
-SweepUnit::SweepUnit(FrontPanel& panel) : m_panel(panel), m_timer7(panel.clock.createTimer())
+SweepUnit::SweepUnit(FrontPanel& panel) : m_panel(panel), m_nextStep(panel.clock.createTimer())
 {
-    m_timer7->onTick = [this] {
-        m_timer7->stop();
-        m_panel.state.sweepStepDue = true;
+    m_nextStep->onTick = [this] {
+        m_nextStep->stop();
+        m_panel.model().state().sweepStepDue = true;
         takeStep(false);
     };
+    QObject::connect(&panel.model(), &PanelModel::modeChanged, &panel, [this](PanelMode mode) {
+        if (mode != PanelMode::Sweep)
+            stopTimer();
+    });
 }
 
 SweepUnit::~SweepUnit() = default;
@@ -54,21 +55,21 @@ ChoiceMenu::Choices SweepUnit::rateChoices()
 void SweepUnit::sweepClick(bool pressed)
 {
     FrontPanel& p = m_panel;
-    FrontPanel::setEnabled(controlsDisabledBy(p, PanelMode::Sweep), !pressed);
-    p.state.sweepStepDue = pressed;
+    PanelModel& m = p.model();
+    m.handle(pressed ? ModeEvent::SweepPressed : ModeEvent::SweepReleased);
+    m.state().sweepStepDue = pressed;
     if (pressed) {
         p.stepBox->hide();
         showCaption();
         FrontPanel::bringToFront(p.sweepBox);
         p.sweepBox->show();
         // The output goes to the band start first, then the steps begin above the sweep start.
-        p.setDisplayValue(p.band.bandStart);
-        p.displayRegister->calcVfoFreq();
-        p.displayRegister->setDecPoint();
-        p.displayRegister->doTheMath();
-        p.setDisplayValue(p.band.sweepStart);
+        m.setDisplayValue(m.band().bandStart);
+        m.setDecPoint();
+        m.tune();
+        m.setDisplayValue(m.band().sweepStart);
         takeStep(true);
-        p.power->holdAutoHideForKey();
+        m.reportActivity(PanelModel::Activity::Began);
         p.glintar1->announce(QStringLiteral("Sweeping"));
         return;
     }
@@ -76,8 +77,8 @@ void SweepUnit::sweepClick(bool pressed)
     p.sweepBox->hide();
     FrontPanel::bringToFront(p.stepBox);
     p.stepBox->show();
-    m_timer7->stop();
-    p.power->armIdleHideAfterKey();
+    m_nextStep->stop();
+    m.reportActivity(PanelModel::Activity::Ended);
     p.glintar1->announce(QStringLiteral("Sweep stopped"));
 }
 
@@ -88,54 +89,53 @@ void SweepUnit::sweepNextStep()
 
 void SweepUnit::takeStep(bool first)
 {
-    FrontPanel& p = m_panel;
-    const auto now = p.clock.now();
-    const SweepPlan plan{p.band.sweepStart, p.band.sweepEnd, p.state.sweepStepSize};
-    const SweepMove move = orvane::sweepNextStep(p.displayValue(), p.state.sweepStepDue, plan);
+    PanelModel& m = m_panel.model();
+    const auto now = m_panel.clock.now();
+    const SweepPlan plan{m.band().sweepStart, m.band().sweepEnd, m.state().sweepStepSize};
+    const SweepMove move = orvane::sweepNextStep(m.displayValue(), m.state().sweepStepDue, plan);
     if (move.send) {
-        p.state.sweepStepDue = false;
-        p.setDisplayValue(*move.send);
-        p.displayRegister->calcVfoFreq();
-        p.displayRegister->setDecPoint();
-        p.displayRegister->doTheMath();
-        m_timer7->startAt(first ? m_cadence.begin(now, rate()) : m_cadence.next(now, rate()));
+        m.state().sweepStepDue = false;
+        m.setDisplayValue(*move.send);
+        m.setDecPoint();
+        m.tune();
+        m_nextStep->startAt(first ? m_cadence.begin(now, rate()) : m_cadence.next(now, rate()));
     }
     // Back to the start after the end: shown, not sent, and without separators being redrawn.
-    p.setDisplayValue(move.display);
+    m.setDisplayValue(move.display);
 }
 
 std::chrono::milliseconds SweepUnit::rate() const
 {
     // A hand-edited rate of 0 or less would have the sweep spin without pause.
-    return std::chrono::milliseconds(std::max(m_panel.state.sweepRate, 1));
+    return std::chrono::milliseconds(std::max(m_panel.model().state().sweepRate, 1));
 }
 
 void SweepUnit::setStepSize(int hertz)
 {
-    m_panel.state.sweepStepSize = hertz;
-    m_panel.state.sweepStepCaption = std::string(sweepCaption(kSweepSteps, hertz));
+    m_panel.model().state().sweepStepSize = hertz;
+    m_panel.model().state().sweepStepCaption = std::string(sweepCaption(kSweepSteps, hertz));
     showCaption();
 }
 
 void SweepUnit::setRate(int milliseconds)
 {
-    m_panel.state.sweepRate = milliseconds;
-    m_panel.state.sweepRateCaption = std::string(sweepCaption(kSweepRates, milliseconds));
+    m_panel.model().state().sweepRate = milliseconds;
+    m_panel.model().state().sweepRateCaption = std::string(sweepCaption(kSweepRates, milliseconds));
     showCaption();
-    if (m_timer7->isEnabled())
-        m_timer7->startAt(m_cadence.retime(rate()));
+    if (m_nextStep->isEnabled())
+        m_nextStep->startAt(m_cadence.retime(rate()));
 }
 
 void SweepUnit::showCaption()
 {
-    m_panel.sweepBox->setText(fromLatin1(m_panel.state.sweepStepCaption) +
-                              fromLatin1(m_panel.state.sweepRateCaption));
+    const PanelState& s = m_panel.model().state();
+    m_panel.sweepBox->setText(fromLatin1(s.sweepStepCaption) + fromLatin1(s.sweepRateCaption));
 }
 
 void SweepUnit::showRange()
 {
     if (!m_rangeApp) {
-        m_rangeApp = new RangeApp(m_panel.band, m_panel.system, &m_panel);
+        m_rangeApp = new RangeApp(m_panel.model().band(), m_panel.system, &m_panel);
         m_rangeApp->show();
     }
     m_rangeApp->raise();
@@ -144,13 +144,13 @@ void SweepUnit::showRange()
 
 void SweepUnit::stopTimer()
 {
-    m_timer7->stop();
-    m_panel.state.sweepStepDue = false;
+    m_nextStep->stop();
+    m_panel.model().state().sweepStepDue = false;
 }
 
 bool SweepUnit::stepPending() const
 {
-    return m_timer7->isEnabled();
+    return m_nextStep->isEnabled();
 }
 
 RangeApp* SweepUnit::rangeApp() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChoiceMenu.h"
-#include "StepCadence.h"
+#include "panel/model/StepCadence.h"
 
 #include <QPointer>
 #include <memory>
@@ -38,17 +38,17 @@ public:
     void showRange();
     RangeApp* rangeApp() const;
 
-    // The power-off sequence: no further step.
-    void stopTimer();
     bool stepPending() const;
 
 private:
+    // The sweep ended: no further step.
+    void stopTimer();
     void takeStep(bool first);
     void showCaption();
     std::chrono::milliseconds rate() const;
 
     FrontPanel& m_panel;
-    std::unique_ptr<Timer> m_timer7;
+    std::unique_ptr<Timer> m_nextStep; // Timer7
     StepCadence m_cadence;
     QPointer<RangeApp> m_rangeApp;
 };

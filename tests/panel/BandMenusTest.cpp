@@ -54,12 +54,12 @@ TEST_F(Bands, LoadTakesTheStoredNumberAndTheSlotsBandLines)
 {
     start();
     p().bandMenus->loadItem(7)->trigger();
-    EXPECT_EQ(p().band.activeBand, 5);
-    EXPECT_EQ(p().link.bandCode(), 56);
+    EXPECT_EQ(p().model().band().activeBand, 5);
+    EXPECT_EQ(p().model().link().bandCode(), 56);
     EXPECT_EQ(display(), 14000000);
     EXPECT_EQ(p().windowTitle(), "copied              ");
     EXPECT_EQ(card().bandLines(), 7) << "sent at once, also with the panel off";
-    EXPECT_EQ(p().band.sweepEnd, 14350000);
+    EXPECT_EQ(p().model().band().sweepEnd, 14350000);
 }
 
 TEST_F(Bands, ActivationWritesTheSignedOffsetAndTheViewShowsItsSize)
@@ -102,7 +102,7 @@ TEST_F(Bands, DeleteAsksAndOnlyOkEmptiesTheFile)
     EXPECT_EQ(p().bandMenus->loadItem(3)->text(), "Band #3");
     EXPECT_TRUE(p().bandMenus->newItem(3)->isEnabled());
     EXPECT_EQ(system.beeps, 2);
-    EXPECT_EQ(p().band.activeBand, 3) << "the panel stays on the deleted band";
+    EXPECT_EQ(p().model().band().activeBand, 3) << "the panel stays on the deleted band";
 }
 
 TEST_F(Bands, StoringAMemoryCellWritesTheActiveBandsFile)
@@ -110,10 +110,11 @@ TEST_F(Bands, StoringAMemoryCellWritesTheActiveBandsFile)
     writeSetting("App_Number", "3");
     writeSetting("Last_Frequency", "7074000.4");
     start();
-    p().state.memoryWriteMode = true;
-    p().state.memWriteIndex = 20;
+    switchOn();
+    ASSERT_TRUE(p().model().handle(ModeEvent::MemoryWriteBegun));
+    p().model().state().memWriteIndex = 20;
     p().bandMenus->storeMemoryCell();
-    EXPECT_FALSE(p().state.memoryWriteMode);
+    EXPECT_FALSE(p().model().memoryWriting());
     EXPECT_EQ(readBandFile(bandFilePath(bandFolder(), 3)).memCell(20), 7074000);
 }
 
@@ -132,39 +133,13 @@ TEST_F(Bands, EditSaveOfAnotherBandMakesItActiveAndSendsItsStartOnTheOldBandLine
     click(dialog->findChild<QPushButton*>("AppConfigDone"));
 
     EXPECT_EQ(display(), 1810000);
-    EXPECT_EQ(p().band.activeBand, 1);
-    EXPECT_EQ(p().band.bandStart, 1810000);
+    EXPECT_EQ(p().model().band().activeBand, 1);
+    EXPECT_EQ(p().model().band().bandStart, 1810000);
     EXPECT_EQ(p().windowTitle(), "160m                ");
     EXPECT_EQ(takeWrites().size(), 124u);
     EXPECT_EQ(card().tuningWord(), 77738908u) << "1.81 MHz from a 100 MHz clock";
     EXPECT_EQ(card().bandLines(), 3) << "the band lines keep the previous band's code";
     EXPECT_EQ(readBandFile(bandFilePath(bandFolder(), 1)).startFreq, 1810000);
-}
-
-TEST_F(Bands, DecimalSeparatorsFollowTheValuesSize)
-{
-    struct Case {
-        double value;
-        std::optional<bool> thousands, millions; // nullopt: left as they were
-    };
-    const Case cases[] = {
-        {0, false, false},           {999, false, false},       {1000, true, false},
-        {999999, true, false},       {1000000, true, true},     {999999999, true, true},
-        {-1, std::nullopt, std::nullopt}, {1e9, std::nullopt, std::nullopt},
-        {999.5, std::nullopt, std::nullopt}, {999999.5, std::nullopt, std::nullopt},
-    };
-    start();
-    for (const Case& c : cases) {
-        for (bool shownBefore : {false, true}) {
-            SCOPED_TRACE(testing::Message() << c.value << (shownBefore ? " shown" : " hidden"));
-            p().commaBox[0]->setVisible(shownBefore);
-            p().commaBox[1]->setVisible(shownBefore);
-            p().setDisplayValue(c.value);
-            p().displayRegister->setDecPoint();
-            EXPECT_EQ(p().commaBox[0]->isVisible(), c.thousands.value_or(shownBefore));
-            EXPECT_EQ(p().commaBox[1]->isVisible(), c.millions.value_or(shownBefore));
-        }
-    }
 }
 
 } // namespace

@@ -28,7 +28,7 @@ TEST_F(Keyboard, DigitsAndEnterTuneEscapeClears)
     EXPECT_EQ(display(), 7100000);
     key(Qt::Key_Return);
     EXPECT_EQ(takeWrites().size(), 124u);
-    EXPECT_EQ(p().state.vfoRegister, 7100000);
+    EXPECT_EQ(p().model().state().vfoRegister, 7100000);
 
     keys("9");
     key(Qt::Key_Enter);

@@ -31,7 +31,7 @@ TEST_F(Keypad, DigitsBuildAnEntryWithoutSendingAndATenthDigitBeeps)
     EXPECT_EQ(system.beeps, 1);
     EXPECT_EQ(display(), 705000000);
     EXPECT_TRUE(takeWrites().empty());
-    EXPECT_EQ(p().state.vfoRegister, 7040000);
+    EXPECT_EQ(p().model().state().vfoRegister, 7040000);
 }
 
 TEST_F(Keypad, EnterAcceptsBothLimitsAndRejectsOneHertzBeyond)
@@ -95,7 +95,7 @@ TEST_F(Keypad, TuningWrapsAtTheBandLimits)
         setDisplayAndRegister(c.from);
         click(key(c.key), c.button);
         EXPECT_EQ(display(), c.to);
-        EXPECT_EQ(p().state.vfoRegister, c.to);
+        EXPECT_EQ(p().model().state().vfoRegister, c.to);
         EXPECT_EQ(takeWrites().size(), 124u);
     }
 }
@@ -158,7 +158,7 @@ TEST_F(Keypad, ActivatingANarrowBandResetsTheStepAndSavesIt)
     writeBand(4, bandRecord(4, "audio", 100, 500));
     p().bandMenus->loadBand(4);
     EXPECT_EQ(p().stepBox->text(), "Step 10 Hz");
-    EXPECT_EQ(p().state.stepSize, 10);
+    EXPECT_EQ(p().model().state().stepSize, 10);
     EXPECT_EQ(settings.read("Step_Index"), "1");
 }
 
@@ -169,7 +169,7 @@ TEST_F(Keypad, TuningDuringAnErrorIsAcceptedWhileTheDisplayKeepsBlinking)
     takeWrites();
     click(key(KeypadUnit::kDown));
     EXPECT_EQ(display(), 7299990);
-    EXPECT_EQ(p().state.vfoRegister, 7299990);
+    EXPECT_EQ(p().model().state().vfoRegister, 7299990);
     EXPECT_TRUE(p().glintar1->blinkEnabled());
     EXPECT_EQ(takeWrites().size(), 124u);
 }
@@ -196,7 +196,7 @@ TEST_F(Keypad, TooltipsFollowTheMode)
     p().keypad->hover(KeypadUnit::kEnter);
     EXPECT_EQ(key(KeypadUnit::kEnter)->toolTip(), "Loads Frequency into VFO Register");
     EXPECT_EQ(key(KeypadUnit::kEnter)->accessibleDescription(), "Loads Frequency into VFO Register");
-    p().state.memoryWriteMode = true;
+    ASSERT_TRUE(p().model().handle(ModeEvent::MemoryWriteBegun));
     p().keypad->hover(KeypadUnit::kClear);
     EXPECT_EQ(key(KeypadUnit::kClear)->toolTip(), "Clears Write to Memory Function");
 }

@@ -25,7 +25,7 @@ TEST_F(Power, OnWritesControlZeroTheZeroLoadAndHalfASecondLaterTheFrequency)
     EXPECT_TRUE(p().greyDisplayBox->isHidden());
     EXPECT_TRUE(p().keyPad[0]->isEnabled());
     EXPECT_EQ(p().stepBox->text(), "Step 10 Hz");
-    EXPECT_EQ(p().state.vfoRegister, 7040000);
+    EXPECT_EQ(p().model().state().vfoRegister, 7040000);
 
     clock.advance(499);
     EXPECT_TRUE(takeWrites().empty());
@@ -58,12 +58,12 @@ TEST_F(Power, StoredStepIndexSetsTheStepAndAnUnknownOneChangesNothing)
     writeSetting("Step_Index", "4");
     switchOn();
     EXPECT_EQ(p().stepBox->text(), "Step 10 KHz");
-    EXPECT_EQ(p().state.stepSize, 10000);
+    EXPECT_EQ(p().model().state().stepSize, 10000);
     click(p().pwrButton);
     writeSetting("Step_Index", "7");
     switchOn();
     EXPECT_EQ(p().stepBox->text(), "Step 10 KHz");
-    EXPECT_EQ(p().state.stepSize, 10000);
+    EXPECT_EQ(p().model().state().stepSize, 10000);
 }
 
 TEST_F(Power, StandbySilencesTheOutputBlinksAndComesBackToTheSameFrequency)
@@ -94,7 +94,7 @@ TEST_F(Power, OffInStandbyEndsStandby)
     switchOn();
     click(p().standbyButton);
     click(p().pwrButton);
-    EXPECT_FALSE(p().state.standbyOn);
+    EXPECT_FALSE(p().model().inStandby());
     EXPECT_FALSE(p().standbyButton->isPressed());
     EXPECT_FALSE(p().standbyButton->isEnabled());
     EXPECT_FALSE(p().standByBox->isVisible());

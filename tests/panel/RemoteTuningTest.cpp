@@ -19,7 +19,7 @@ TEST_F(Remote, AFrequencyInTheBandIsTakenAsTypedAndEntered)
     EXPECT_EQ(rig().lastLoadHz(), 7040000);
     EXPECT_EQ(rig().tuneAsEntered(7074000), Tune::Accepted);
     EXPECT_EQ(display(), 7074000);
-    EXPECT_EQ(p().state.vfoRegister, 7074000);
+    EXPECT_EQ(p().model().state().vfoRegister, 7074000);
     EXPECT_EQ(takeWrites().size(), 124u);
     EXPECT_EQ(rig().lastLoadHz(), 7074000);
     EXPECT_TRUE(p().commaBox[1]->isVisible());
@@ -68,7 +68,7 @@ TEST_F(Remote, StandbyAndPowerOffAreBusy)
 
 TEST_F(Remote, AFrequencyTheChipCannotMakeIsNotReportedAsDone)
 {
-    p().config.refClockMHz = 0.000001f; // any frequency is above this clock
+    p().model().config().refClockMHz = 0.000001f; // any frequency is above this clock
     EXPECT_EQ(rig().tuneAsEntered(7100000), Tune::OutOfBand);
     EXPECT_TRUE(takeWrites().empty());
     EXPECT_EQ(rig().lastLoadHz(), 7040000);

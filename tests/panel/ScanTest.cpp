@@ -61,7 +61,7 @@ TEST_F(Scan, OccupiedCellsFollowEachOtherByTheDwellAndEmptyOnesTakeNoTime)
     using Sent = std::vector<std::pair<long long, long long>>;
     EXPECT_EQ(sentDuring(8000),
               (Sent{{2000, 7050000}, {4000, 7010000}, {6000, 7050000}, {8000, 7010000}}));
-    EXPECT_EQ(p().state.vfoRegister, 7040000) << "the frequency from before the scan";
+    EXPECT_EQ(p().model().state().vfoRegister, 7040000) << "the frequency from before the scan";
     for (QWidget* control : p().keypadKeys())
         EXPECT_FALSE(control->isEnabled());
     for (QWidget* control :

@@ -18,22 +18,22 @@ TEST_F(Startup, FirstRunActivatesBandOnesEmptyRecordAndSavesItsNumberZero)
     start();
     // Two data-port writes and nothing on the control port: the card stays as it was.
     EXPECT_EQ(takeWrites(), (std::vector<PortWrite>{{888, 4}, {888, 0}}));
-    EXPECT_EQ(p().config.portBase, 888);
-    EXPECT_TRUE(p().config.is9850);
-    EXPECT_EQ(p().config.refClockMHz, 100.0f);
-    EXPECT_EQ(p().config.outputMultiplier, 1);
+    EXPECT_EQ(p().model().config().portBase, 888);
+    EXPECT_TRUE(p().model().config().is9850);
+    EXPECT_EQ(p().model().config().refClockMHz, 100.0f);
+    EXPECT_EQ(p().model().config().outputMultiplier, 1);
     EXPECT_TRUE(p().mnupgmautohide->isChecked());
     EXPECT_TRUE(p().power->autoHideRunning());
     EXPECT_TRUE(p().dwellMenu->item(1000)->isChecked());
     EXPECT_TRUE(p().sweepRateMenu->item(1)->isChecked());
     EXPECT_EQ(display(), 1000);
-    EXPECT_FALSE(p().state.powerOn);
+    EXPECT_FALSE(p().model().switchedOn());
     EXPECT_TRUE(p().pwrButton->isEnabled());
     EXPECT_FALSE(p().keyPad[0]->isEnabled());
     for (int n = 1; n <= 15; ++n)
         EXPECT_TRUE(p().bandMenus->newItem(n)->isEnabled());
-    EXPECT_EQ(p().band.activeBand, 0) << "the number stored in the empty record";
-    EXPECT_EQ(p().link.bandCode(), 8);
+    EXPECT_EQ(p().model().band().activeBand, 0) << "the number stored in the empty record";
+    EXPECT_EQ(p().model().link().bandCode(), 8);
 
     p().close();
     EXPECT_EQ(takeWrites(), (std::vector<PortWrite>{{890, 1}, {888, 0}}));
@@ -53,12 +53,12 @@ TEST_F(Startup, RestoresTheSavedBandFrequencyAndChoices)
     start();
     EXPECT_EQ(p().windowTitle(), "20m                 ");
     EXPECT_EQ(display(), 14074000);
-    EXPECT_EQ(p().link.bandCode(), 24);
-    EXPECT_EQ(p().state.dwellTime, 9000);
+    EXPECT_EQ(p().model().link().bandCode(), 24);
+    EXPECT_EQ(p().model().state().dwellTime, 9000);
     EXPECT_TRUE(p().dwellMenu->item(9000)->isChecked());
     EXPECT_FALSE(p().dwellMenu->item(1000)->isChecked());
-    EXPECT_EQ(p().state.sweepStepSize, 100);
-    EXPECT_EQ(p().state.sweepRate, 250);
+    EXPECT_EQ(p().model().state().sweepStepSize, 100);
+    EXPECT_EQ(p().model().state().sweepRate, 250);
     EXPECT_FALSE(p().mnupgmautohide->isChecked());
     EXPECT_FALSE(p().power->autoHideRunning());
     EXPECT_FALSE(p().bandMenus->newItem(3)->isEnabled());
@@ -101,7 +101,7 @@ TEST_F(Startup, ChoosingADwellTimeChecksOnlyItAndSavesIt)
     for (int ms = 1000; ms <= 10000; ms += 1000)
         checked += p().dwellMenu->item(ms)->isChecked() ? 1 : 0;
     EXPECT_EQ(checked, 1);
-    EXPECT_EQ(p().state.dwellTime, 3000);
+    EXPECT_EQ(p().model().state().dwellTime, 3000);
 }
 
 TEST_F(Startup, RefusedLoadIsShownOnThePanelAndTheChipKeepsItsWord)

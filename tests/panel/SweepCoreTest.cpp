@@ -1,7 +1,7 @@
-#include "panel/MemoryCells.h"
-#include "panel/StepCadence.h"
-#include "panel/SweepSequence.h"
-#include "panel/SweepSettings.h"
+#include "panel/model/MemoryCells.h"
+#include "panel/model/StepCadence.h"
+#include "panel/model/SweepSequence.h"
+#include "panel/model/SweepSettings.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -105,7 +105,7 @@ TEST_F(Sweep, PressSendsTheBandStartThenStepsOneValueEachRate)
         const Trace trace = run(static_cast<int>(c.sent.size()));
         EXPECT_EQ(trace.sent, c.sent);
         EXPECT_EQ(trace.shown, c.shown);
-        EXPECT_EQ(p().state.vfoRegister, 7040000) << "the sweep never touches the register";
+        EXPECT_EQ(p().model().state().vfoRegister, 7040000) << "the sweep never touches the register";
     }
 }
 
@@ -199,8 +199,8 @@ TEST_F(Sweep, ABandChangeMovesTheSweepIntoTheNewBand)
     click(p().sweepButton);
     clock.advance(2);
     p().bandMenus->loadItem(2)->trigger();
-    EXPECT_EQ(p().band.sweepStart, 14000000);
-    EXPECT_EQ(p().band.sweepEnd, 14350000);
+    EXPECT_EQ(p().model().band().sweepStart, 14000000);
+    EXPECT_EQ(p().model().band().sweepEnd, 14350000);
     takeWrites();
     EXPECT_EQ(run(3).sent, (std::vector<long long>{14000001, 14000002, 14000003}));
 }
@@ -254,8 +254,8 @@ TEST_F(Sweep, RangeWindowShowsTheRangeAndSavesWholeHertz)
     range->text2->setText("  7100000 ");
     range->text3->setText("+7100005.5"); // nearest, ties to even
     click(range->appRangeDone);
-    EXPECT_EQ(p().band.sweepStart, 7100000);
-    EXPECT_EQ(p().band.sweepEnd, 7100006);
+    EXPECT_EQ(p().model().band().sweepStart, 7100000);
+    EXPECT_EQ(p().model().band().sweepEnd, 7100006);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(p().sweep->rangeApp(), nullptr) << "Save closes the window";
 
@@ -263,7 +263,7 @@ TEST_F(Sweep, RangeWindowShowsTheRangeAndSavesWholeHertz)
     EXPECT_EQ(sentHz(), 7100001) << "the steps begin above the new start";
     click(p().sweepButton);
     p().bandMenus->loadItem(1)->trigger();
-    EXPECT_EQ(p().band.sweepStart, 7000000) << "a band activation resets the range";
+    EXPECT_EQ(p().model().band().sweepStart, 7000000) << "a band activation resets the range";
 }
 
 TEST_F(Sweep, RangeWindowRefusesTextThatIsNotAWholeNumberInRange)
@@ -280,16 +280,16 @@ TEST_F(Sweep, RangeWindowRefusesTextThatIsNotAWholeNumberInRange)
         EXPECT_TRUE(system.questions[0].contains("end frequency"))
             << system.questions[0].toStdString();
         EXPECT_TRUE(system.questions[0].contains("unchanged"));
-        EXPECT_EQ(p().band.sweepStart, 7000000) << "neither value is taken";
-        EXPECT_EQ(p().band.sweepEnd, 7300000);
+        EXPECT_EQ(p().model().band().sweepStart, 7000000) << "neither value is taken";
+        EXPECT_EQ(p().model().band().sweepEnd, 7300000);
         EXPECT_TRUE(range->isVisible()) << "the window stays open to correct the text";
     }
     RangeApp* range = openRange();
     range->text2->setText("-2147483648");
     range->text3->setText("2147483647");
     click(range->appRangeDone);
-    EXPECT_EQ(p().band.sweepStart, -2147483648LL);
-    EXPECT_EQ(p().band.sweepEnd, 2147483647);
+    EXPECT_EQ(p().model().band().sweepStart, -2147483648LL);
+    EXPECT_EQ(p().model().band().sweepEnd, 2147483647);
 }
 
 TEST_F(Sweep, RangeWindowCancelChangesNothing)
@@ -299,7 +299,7 @@ TEST_F(Sweep, RangeWindowCancelChangesNothing)
     range->text2->setText("1");
     click(range->cancelRange);
     EXPECT_FALSE(range->isVisible());
-    EXPECT_EQ(p().band.sweepStart, 7000000);
+    EXPECT_EQ(p().model().band().sweepStart, 7000000);
 }
 
 TEST_F(Sweep, PowerOffStopsTheSweep)

@@ -5,7 +5,8 @@
 
 namespace orvane {
 
-// The front panel's registers and mode flags, shared by its feature units.
+// The front panel's registers and flags, shared by its feature units. Which mode the panel is
+// in (on, standby, M>V, V>M, scan, sweep) is PanelModel's PanelMode.
 struct PanelState {
     std::int32_t vfoRegister = 0;       // the last frequency the panel accepted
     std::int32_t memWriteFrequency = 0; // display value captured when V>M starts
@@ -21,13 +22,9 @@ struct PanelState {
     std::string sweepStepCaption; // "Sweep 1 Hz" .. "Sweep 100 kHz"; empty for a step off the menu
     std::string sweepRateCaption; // "/msec" .. "/Sec"; empty for a rate off the menu
     bool keyHeld = false;
-    bool standbyOn = false;
     bool standbyTextShown = false;
     bool overRange = false;
     bool underRange = false;
-    bool powerOn = false;
-    bool memorySelectMode = false;
-    bool memoryWriteMode = false;
     bool sweepStepDue = false; // the next sweep step may be taken
     bool autoHideOn = true;
     int autoHideDelay = 60000;
