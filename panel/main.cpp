@@ -8,6 +8,7 @@
 #include "panel/toolkit/QtClock.h"
 #include "panel/toolkit/QtSystemServices.h"
 #include "synth/portio/PortIoFactory.h"
+#include "orvane/Version.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -16,7 +17,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvane");
-    QApplication::setApplicationVersion("2.4.1");
+    QApplication::setApplicationVersion(QString::fromLatin1(orvane::kVersion));
 
     orvane::QtSystemServices system(nullptr);
     orvane::SettingsStore settings(orvane::SettingsStore::defaultPath(),
