@@ -7,9 +7,7 @@
 
 #include "bands/BandFiles.h"
 #include "bands/SettingsStore.h"
-#include "panel/DisplayRegister.h"
 #include "panel/FrontPanel.h"
-#include "panel/StartupShutdown.h"
 #include "panel/toolkit/PushKey.h"
 #include "panel/toolkit/QtClock.h"
 #include "panel/toolkit/QtSystemServices.h"
@@ -130,9 +128,9 @@ void measure(int rateMs, double seconds, bool reference)
     QtClock clock;
     QtSystemServices system{nullptr};
     FrontPanel panel({port, clock, system, settings, folder});
-    panel.lifecycle->startUp();
+    panel.startUp();
     panel.show();
-    QTest::mouseClick(panel.pwrButton, Qt::LeftButton);
+    QTest::mouseClick(panel.findChild<PushKey*>("PwrButton"), Qt::LeftButton);
     runFor(0.7); // the power-on load
 
     port.resetCount();
@@ -144,7 +142,7 @@ void measure(int rateMs, double seconds, bool reference)
         port.loadsEnded.push_back(Steady::now()); // stands for the band start
         freshInterval(panel, rateMs);
     } else {
-        QTest::mouseClick(panel.sweepButton, Qt::LeftButton);
+        QTest::mouseClick(panel.findChild<LatchKey*>("SweepButton"), Qt::LeftButton);
     }
     const std::vector<double> waits = runFor(seconds);
     const double wall = std::chrono::duration<double>(Steady::now() - wallBefore).count();
@@ -152,7 +150,7 @@ void measure(int rateMs, double seconds, bool reference)
     if (reference)
         panel.setProperty("reference", false);
     else
-        QTest::mouseClick(panel.sweepButton, Qt::LeftButton);
+        QTest::mouseClick(panel.findChild<LatchKey*>("SweepButton"), Qt::LeftButton);
     port.recording = false;
 
     // The first load is the band start, sent together with the first step.

@@ -2,7 +2,6 @@
 
 #include "CloseOnSignal.h"
 #include "FrontPanel.h"
-#include "StartupShutdown.h"
 #include "bands/BandFiles.h"
 #include "bands/SettingsStore.h"
 #include "panel/toolkit/QtClock.h"
@@ -39,7 +38,7 @@ int main(int argc, char* argv[])
                      [&] { port->flush(); });
     orvane::closeOnTerminationSignals(panel);
 
-    panel.lifecycle->startUp();
+    panel.startUp();
     panel.show();
     const int status = QApplication::exec();
     port->flush();

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "MouseButton.h"
+
 #include <QPushButton>
 
 namespace orvane {
-
-// The mouse button a key was pressed with, as the panel's handlers count them.
-enum class MouseButton { Left = 1, Right = 2 };
 
 // A panel key that reports press and release with the mouse button and the pointer entering it.
 // The left button, the keyboard (Space) and a screen reader's press action all arrive as

@@ -32,7 +32,7 @@ protected:
 TEST_F(Bands, MenusShowPresentBandsByNameAndAbsentOnesByNumber)
 {
     start();
-    BandMenus& menus = *p().bandMenus;
+    BandMenus& menus = p().bandMenus();
     for (int n : {1, 3, 7}) {
         SCOPED_TRACE(n);
         EXPECT_FALSE(menus.newItem(n)->isEnabled());
@@ -53,7 +53,7 @@ TEST_F(Bands, MenusShowPresentBandsByNameAndAbsentOnesByNumber)
 TEST_F(Bands, LoadTakesTheStoredNumberAndTheSlotsBandLines)
 {
     start();
-    p().bandMenus->loadItem(7)->trigger();
+    p().bandMenus().loadItem(7)->trigger();
     EXPECT_EQ(p().model().band().activeBand, 5);
     EXPECT_EQ(p().model().link().bandCode(), 56);
     EXPECT_EQ(display(), 14000000);
@@ -66,22 +66,22 @@ TEST_F(Bands, ActivationWritesTheSignedOffsetAndTheViewShowsItsSize)
 {
     writeSetting("App_Number", "3");
     start();
-    EXPECT_EQ(p().offsetBox->text(), "Offset -455,000 Hz");
+    EXPECT_EQ(offsetBox()->text(), "Offset -455,000 Hz");
     switchOn();
-    p().mnuViewOffset->trigger();
-    EXPECT_TRUE(p().offsetBox->isVisible());
-    EXPECT_EQ(p().offsetBox->text(), "Offset = 455,000 Hz");
-    p().mnuViewOffset->trigger();
-    EXPECT_FALSE(p().offsetBox->isVisible());
+    item("mnuViewOffset")->trigger();
+    EXPECT_TRUE(offsetBox()->isVisible());
+    EXPECT_EQ(offsetBox()->text(), "Offset = 455,000 Hz");
+    item("mnuViewOffset")->trigger();
+    EXPECT_FALSE(offsetBox()->isVisible());
 
-    p().bandMenus->loadItem(1)->trigger();
-    EXPECT_EQ(p().offsetBox->text(), "Offset 0 Hz");
-    p().mnuViewOffset->trigger();
-    EXPECT_EQ(p().offsetBox->text(), "Offset = 0 Hz");
-    click(p().pwrButton);
-    EXPECT_FALSE(p().mnuViewOffset->isChecked());
-    EXPECT_FALSE(p().mnuViewOffset->isEnabled());
-    EXPECT_FALSE(p().offsetBox->isVisible());
+    p().bandMenus().loadItem(1)->trigger();
+    EXPECT_EQ(offsetBox()->text(), "Offset 0 Hz");
+    item("mnuViewOffset")->trigger();
+    EXPECT_EQ(offsetBox()->text(), "Offset = 0 Hz");
+    click(pwrButton());
+    EXPECT_FALSE(item("mnuViewOffset")->isChecked());
+    EXPECT_FALSE(item("mnuViewOffset")->isEnabled());
+    EXPECT_FALSE(offsetBox()->isVisible());
 }
 
 TEST_F(Bands, DeleteAsksAndOnlyOkEmptiesTheFile)
@@ -90,17 +90,17 @@ TEST_F(Bands, DeleteAsksAndOnlyOkEmptiesTheFile)
     start();
     const auto before = fileBytes(bandFilePath(bandFolder(), 3));
 
-    p().bandMenus->deleteItem(3)->trigger(); // the box is closed: Cancel
+    p().bandMenus().deleteItem(3)->trigger(); // the box is closed: Cancel
     EXPECT_EQ(system.questions, QStringList{"Delete This Band: Delete Band 3?"});
     EXPECT_EQ(fileBytes(bandFilePath(bandFolder(), 3)), before);
 
     system.answers.push_back(SystemServices::Answer::Ok);
-    p().bandMenus->deleteItem(3)->trigger();
+    p().bandMenus().deleteItem(3)->trigger();
     const BandRecord empty = encodeBandRecord(BandConfig{});
     EXPECT_EQ(fileBytes(bandFilePath(bandFolder(), 3)),
               std::vector<std::uint8_t>(empty.begin(), empty.end()));
-    EXPECT_EQ(p().bandMenus->loadItem(3)->text(), "Band #3");
-    EXPECT_TRUE(p().bandMenus->newItem(3)->isEnabled());
+    EXPECT_EQ(p().bandMenus().loadItem(3)->text(), "Band #3");
+    EXPECT_TRUE(p().bandMenus().newItem(3)->isEnabled());
     EXPECT_EQ(system.beeps, 2);
     EXPECT_EQ(p().model().band().activeBand, 3) << "the panel stays on the deleted band";
 }
@@ -113,7 +113,7 @@ TEST_F(Bands, StoringAMemoryCellWritesTheActiveBandsFile)
     switchOn();
     ASSERT_TRUE(p().model().handle(ModeEvent::MemoryWriteBegun));
     p().model().state().memWriteIndex = 20;
-    p().bandMenus->storeMemoryCell();
+    p().model().storeMemoryCell();
     EXPECT_FALSE(p().model().memoryWriting());
     EXPECT_EQ(readBandFile(bandFilePath(bandFolder(), 3)).memCell(20), 7074000);
 }
@@ -124,7 +124,7 @@ TEST_F(Bands, EditSaveOfAnotherBandMakesItActiveAndSendsItsStartOnTheOldBandLine
     start();
     switchOn();
     takeWrites();
-    p().bandMenus->editItem(1)->trigger();
+    p().bandMenus().editItem(1)->trigger();
     auto* dialog = p().findChild<QWidget*>("EditApp");
     ASSERT_NE(dialog, nullptr);
     auto* start = dialog->findChild<QLineEdit*>("Text2");

@@ -2,7 +2,7 @@
 
 #include "panel/ChoiceMenu.h"
 #include "panel/RangeApp.h"
-#include "panel/SweepUnit.h"
+#include "panel/units/SweepUnit.h"
 
 #include <QAction>
 #include <QLabel>
@@ -33,8 +33,8 @@ protected:
     }
     RangeApp* openRange()
     {
-        p().mnuSweepRange->trigger();
-        return p().sweep->rangeApp();
+        item("mnuSweepRange")->trigger();
+        return rangeApp();
     }
     // Types the range into the Sweep Range window as a user would, and saves it.
     void setRange(const QString& start, const QString& end)
@@ -62,12 +62,12 @@ protected:
         }
         return trace;
     }
-    QAction* rateItem(int ms) { return p().sweepRateMenu->item(ms); }
-    QAction* stepItem(int hz) { return p().sweepStepMenu->item(hz); }
+    QAction* rateItem(int ms) { return choice(kSweepRates, ms); }
+    QAction* stepItem(int hz) { return choice(kSweepSteps, hz); }
     int checkedRates()
     {
         int checked = 0;
-        for (QAction* item : p().sweepRateMenu->menu()->actions())
+        for (QAction* item : menu("mnuSweepRate")->actions())
             checked += item->isChecked() ? 1 : 0;
         return checked;
     }
@@ -92,7 +92,7 @@ TEST_F(Sweep, PressSendsTheBandStartThenStepsOneValueEachRate)
         startOn(c.step);
         setRange("7000000", "7000005");
         type("7123456");
-        click(p().sweepButton);
+        click(sweepButton());
         const auto writes = takeWrites();
         ASSERT_EQ(writes.size(), 2 * 124u) << "the band start, then the first step";
         SimulatedCard first;
@@ -112,25 +112,25 @@ TEST_F(Sweep, PressSendsTheBandStartThenStepsOneValueEachRate)
 TEST_F(Sweep, WhileSweepingOnlySwpAndTheMenusAnswer)
 {
     startOn("100");
-    click(p().sweepButton);
-    EXPECT_FALSE(p().stepBox->isVisible());
-    EXPECT_TRUE(p().sweepBox->isVisible());
-    EXPECT_EQ(p().sweepBox->text(), "Sweep 100 Hz/msec");
-    for (QWidget* control : p().keypadKeys())
+    click(sweepButton());
+    EXPECT_FALSE(stepBox()->isVisible());
+    EXPECT_TRUE(sweepBox()->isVisible());
+    EXPECT_EQ(sweepBox()->text(), "Sweep 100 Hz/msec");
+    for (QWidget* control : keypadKeys())
         EXPECT_FALSE(control->isEnabled());
     for (QWidget* control :
-         std::initializer_list<QWidget*>{p().pwrButton, p().stepButton, p().scanButton,
-                                         p().standbyButton, p().memoryButton, p().mwButton})
+         std::initializer_list<QWidget*>{pwrButton(), stepButton(), scanButton(),
+                                         standbyButton(), memoryButton(), mwButton()})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
-    EXPECT_FALSE(p().power->autoHideRunning());
+    EXPECT_FALSE(p().power().autoHideRunning());
 
-    click(p().sweepButton);
-    for (QWidget* control : p().keypadKeys())
+    click(sweepButton());
+    for (QWidget* control : keypadKeys())
         EXPECT_TRUE(control->isEnabled());
-    EXPECT_TRUE(p().pwrButton->isEnabled());
-    EXPECT_TRUE(p().stepBox->isVisible());
-    EXPECT_FALSE(p().sweepBox->isVisible());
-    EXPECT_TRUE(p().power->idleHideRunning());
+    EXPECT_TRUE(pwrButton()->isEnabled());
+    EXPECT_TRUE(stepBox()->isVisible());
+    EXPECT_FALSE(sweepBox()->isVisible());
+    EXPECT_TRUE(p().power().idleHideRunning());
 }
 
 TEST_F(Sweep, EqualAndReversedRanges)
@@ -150,9 +150,9 @@ TEST_F(Sweep, EqualAndReversedRanges)
         panel.reset();
         startOn();
         setRange(c.start, c.end);
-        click(p().sweepButton);
+        click(sweepButton());
         EXPECT_EQ(takeWrites().size(), c.loadsAtPress * 124u);
-        EXPECT_EQ(p().sweep->stepPending(), c.timerRunning);
+        EXPECT_EQ(p().sweep().stepPending(), c.timerRunning);
         EXPECT_EQ(display(), 7100000);
         clock.advance(2);
         EXPECT_EQ(takeWrites().size(), c.timerRunning ? 2 * 124u : 0u);
@@ -165,7 +165,7 @@ TEST_F(Sweep, RateAndStepChangesTakeEffectInTheRunningSweep)
 {
     startOn("1", "1000");
     setRange("7000000", "7300000");
-    click(p().sweepButton);
+    click(sweepButton());
     EXPECT_EQ(sentHz(), 7000001);
     clock.advance(300);
     takeWrites();
@@ -173,7 +173,7 @@ TEST_F(Sweep, RateAndStepChangesTakeEffectInTheRunningSweep)
     // From one step a second to one every 10 ms: the pending step was due at 10 ms, so it goes
     // at once, and the next ones follow 10 ms apart.
     rateItem(10)->trigger();
-    EXPECT_EQ(p().sweepBox->text(), "Sweep 1 Hz/10 msec");
+    EXPECT_EQ(sweepBox()->text(), "Sweep 1 Hz/10 msec");
     EXPECT_EQ(settings.read("SweepTime"), "10");
     clock.advance(0);
     EXPECT_EQ(sentHz(), 7000002);
@@ -181,7 +181,7 @@ TEST_F(Sweep, RateAndStepChangesTakeEffectInTheRunningSweep)
     EXPECT_EQ(run(3, 10).sent, (std::vector<long long>{7000003, 7000004, 7000005}));
 
     stepItem(100)->trigger();
-    EXPECT_EQ(p().sweepBox->text(), "Sweep 100 Hz/10 msec");
+    EXPECT_EQ(sweepBox()->text(), "Sweep 100 Hz/10 msec");
     EXPECT_EQ(settings.read("SweepStep"), "100");
     EXPECT_EQ(run(2, 10).sent, (std::vector<long long>{7000105, 7000205}));
 
@@ -196,9 +196,9 @@ TEST_F(Sweep, ABandChangeMovesTheSweepIntoTheNewBand)
 {
     startOn();
     setRange("7000000", "7000005");
-    click(p().sweepButton);
+    click(sweepButton());
     clock.advance(2);
-    p().bandMenus->loadItem(2)->trigger();
+    p().bandMenus().loadItem(2)->trigger();
     EXPECT_EQ(p().model().band().sweepStart, 14000000);
     EXPECT_EQ(p().model().band().sweepEnd, 14350000);
     takeWrites();
@@ -209,11 +209,11 @@ TEST_F(Sweep, ReleaseRightAfterAWrapKeepsTheOutputAndShowsTheStart)
 {
     startOn();
     setRange("7000000", "7000005");
-    click(p().sweepButton);
+    click(sweepButton());
     clock.advance(4);
     ASSERT_EQ(sentHz(), 7000005);
     takeWrites();
-    click(p().sweepButton);
+    click(sweepButton());
     EXPECT_EQ(display(), 7000000);
     EXPECT_EQ(sentHz(), 7000005);
     EXPECT_TRUE(takeWrites().empty()) << "release sends nothing";
@@ -228,11 +228,11 @@ TEST_F(Sweep, StoredStepAndRateCheckTheirItemsAndValuesOffTheMenuStillCount)
     startOn("7", "10");
     EXPECT_TRUE(rateItem(10)->isChecked());
     EXPECT_EQ(checkedRates(), 1);
-    for (QAction* item : p().sweepStepMenu->menu()->actions())
+    for (QAction* item : menu("mnuSweepStep")->actions())
         EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
     setRange("7000000", "7300000");
-    click(p().sweepButton);
-    EXPECT_EQ(p().sweepBox->text(), "/10 msec") << "no step caption for a step not on the menu";
+    click(sweepButton());
+    EXPECT_EQ(sweepBox()->text(), "/10 msec") << "no step caption for a step not on the menu";
     EXPECT_EQ(sentHz(), 7000007);
     takeWrites();
     EXPECT_EQ(run(1, 10).sent, (std::vector<long long>{7000014}));
@@ -257,12 +257,12 @@ TEST_F(Sweep, RangeWindowShowsTheRangeAndSavesWholeHertz)
     EXPECT_EQ(p().model().band().sweepStart, 7100000);
     EXPECT_EQ(p().model().band().sweepEnd, 7100006);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(p().sweep->rangeApp(), nullptr) << "Save closes the window";
+    EXPECT_EQ(rangeApp(), nullptr) << "Save closes the window";
 
-    click(p().sweepButton);
+    click(sweepButton());
     EXPECT_EQ(sentHz(), 7100001) << "the steps begin above the new start";
-    click(p().sweepButton);
-    p().bandMenus->loadItem(1)->trigger();
+    click(sweepButton());
+    p().bandMenus().loadItem(1)->trigger();
     EXPECT_EQ(p().model().band().sweepStart, 7000000) << "a band activation resets the range";
 }
 
@@ -307,10 +307,10 @@ TEST_F(Sweep, PowerOffStopsTheSweep)
     // PWR is disabled while sweeping, so this can only come from the power-off sequence run by
     // code; it must still leave no step pending and SWP released.
     startOn();
-    click(p().sweepButton);
-    p().power->pwrClick();
-    EXPECT_FALSE(p().sweep->stepPending());
-    EXPECT_FALSE(p().sweepButton->isPressed());
+    click(sweepButton());
+    p().power().pwrClick();
+    EXPECT_FALSE(p().sweep().stepPending());
+    EXPECT_FALSE(sweepButton()->isPressed());
     takeWrites();
     clock.advance(100);
     EXPECT_TRUE(takeWrites().empty());

@@ -1,17 +1,12 @@
 #include "PowerUnit.h"
 
-#include "DisplayControl.h"
-#include "DisplayRegister.h"
-#include "FrontPanel.h"
+#include "PanelWindow.h"
 #include "bands/BandConfig.h"
 #include "bands/SettingsKeys.h"
 #include "bands/SettingsStore.h"
-#include "panel/toolkit/PushKey.h"
-#include "panel/toolkit/SystemServices.h"
+#include "panel/model/PanelModel.h"
+#include "panel/toolkit/Latin1.h"
 #include "panel/toolkit/Timer.h"
-
-#include <QAction>
-#include <QLabel>
 
 #include <cmath>
 
@@ -24,25 +19,26 @@ constexpr int kControlPowerOn = 0;
 constexpr int kControlPowerOff = 1;
 } // namespace
 
-PowerUnit::PowerUnit(FrontPanel& panel)
-    : m_panel(panel), m_standbyBlink(panel.clock.createTimer()), m_powerOnLoad(panel.clock.createTimer()),
-      m_idleHide(panel.clock.createTimer()), m_autoHide(panel.clock.createTimer())
+PowerUnit::PowerUnit(PanelModel& model, Clock& clock, SettingsStore& settings, PanelWindow& window)
+    : m_model(model), m_settings(settings), m_window(window), m_standbyBlink(clock.createTimer()),
+      m_powerOnLoad(clock.createTimer()), m_idleHide(clock.createTimer()),
+      m_autoHide(clock.createTimer())
 {
     m_standbyBlink->onTick = [this] {
         // "Standby" one second shown, one second hidden, starting shown.
         m_standbyBlink->stop();
-        PanelState& s = m_panel.model().state();
+        PanelState& s = m_model.state();
         s.standbyTextShown = !s.standbyTextShown;
-        m_panel.standByBox->setVisible(s.standbyTextShown);
+        m_model.showArea(TextArea::StandByBox, s.standbyTextShown);
         m_standbyBlink->setEnabled(true);
     };
     m_powerOnLoad->onTick = [this] {
         m_powerOnLoad->stop();
-        m_panel.model().tune();
+        m_model.tune();
     };
     m_idleHide->onTick = [this] { autoHideMinimise(*m_idleHide); };
     m_autoHide->onTick = [this] { autoHideMinimise(*m_autoHide); };
-    QObject::connect(&panel.model(), &PanelModel::userActivity, &panel,
+    QObject::connect(&model, &PanelModel::userActivity, &model,
                      [this](PanelModel::Activity activity) {
                          if (activity == PanelModel::Activity::Began)
                              holdAutoHide();
@@ -55,7 +51,7 @@ PowerUnit::~PowerUnit() = default;
 
 void PowerUnit::pwrClick()
 {
-    if (m_panel.model().switchedOn())
+    if (m_model.switchedOn())
         switchOff();
     else
         switchOn();
@@ -63,44 +59,37 @@ void PowerUnit::pwrClick()
 
 void PowerUnit::switchOn()
 {
-    FrontPanel& p = m_panel;
-    PanelModel& m = p.model();
+    PanelModel& m = m_model;
     m.link().writeControl(kControlPowerOn);
-    p.greyDisplayBox->hide();
-    p.mnuViewOffset->setEnabled(true);
     m.handle(ModeEvent::PowerOn);
-    m.setStep(p.settings.readInt16(settings_keys::kStepIndex, 1)); // one off the list changes nothing
-    p.stepBox->show();
+    m.setStep(m_settings.readInt16(settings_keys::kStepIndex, 1)); // off the list: no change
+    m.showArea(TextArea::StepBox);
     m.state().vfoRegister = m.displayHertz();
     m.setDecPoint();
     m_powerOnLoad->start(kPowerOnLoadDelayMs);
     // The freshly powered chip gets an all-zero word at once, the frequency half a second later.
     m.link().loadZeroWord();
     m.state().memReadIndex = 1;
-    p.glintar1->announce(QStringLiteral("Power on"));
+    m.announce(QStringLiteral("Power on"));
 }
 
 void PowerUnit::switchOff()
 {
-    FrontPanel& p = m_panel;
-    PanelModel& m = p.model();
+    PanelModel& m = m_model;
     m.link().writeControl(kControlPowerOff);
-    // Ends standby, M>V and a V>M still choosing its cell; the timers of the modes stop with it.
+    // Ends standby, M>V, a V>M still choosing its cell, a scan and a sweep; their timers stop
+    // with their modes.
     m.handle(ModeEvent::PowerOff);
-    p.displayRegister->clearRangeError();
-    p.mnuViewOffset->setChecked(false);
-    p.mnuViewOffset->setEnabled(false);
+    m.clearRangeError();
     m.setDisplayValue(m.band().bandStart);
     m.state().digitCount = 0;
     m.hideSeparators();
     stopTimers();
     m.state().standbyTextShown = false;
-    for (QLabel* area : {p.memoryBox, p.offsetBox, p.standByBox, p.sweepBox, p.overUnderFlowBox})
-        area->hide();
-    p.greyDisplayBox->show();
-    p.greyDisplayBox->raise();
-    p.stepBox->hide();
-    p.glintar1->announce(QStringLiteral("Power off"));
+    for (TextArea area : {TextArea::MemoryBox, TextArea::OffsetBox, TextArea::StandByBox,
+                          TextArea::SweepBox, TextArea::OverUnderFlowBox, TextArea::StepBox})
+        m.hideArea(area);
+    m.announce(QStringLiteral("Power off"));
 }
 
 void PowerUnit::stopTimers()
@@ -111,21 +100,20 @@ void PowerUnit::stopTimers()
 
 void PowerUnit::standbyClick(bool pressed)
 {
-    FrontPanel& p = m_panel;
-    PanelModel& m = p.model();
+    PanelModel& m = m_model;
     m.handle(pressed ? ModeEvent::StandbyPressed : ModeEvent::StandbyReleased);
     m.state().standbyTextShown = pressed;
     if (pressed) {
-        FrontPanel::bringToFront(p.standByBox);
-        p.standByBox->show();
+        m.raiseArea(TextArea::StandByBox);
+        m.showArea(TextArea::StandByBox);
         m_standbyBlink->start(kBlinkMs);
         m.link().loadZeroWord(); // output to 0 Hz, the card stays powered
-        p.glintar1->announce(QStringLiteral("Standby"));
+        m.announce(QStringLiteral("Standby"));
     } else {
-        p.standByBox->hide();
+        m.hideArea(TextArea::StandByBox);
         m_standbyBlink->stop();
         m.tune();
-        p.glintar1->announce(QStringLiteral("Active"));
+        m.announce(QStringLiteral("Active"));
     }
 }
 
@@ -133,47 +121,47 @@ void PowerUnit::autoHideMinimise(Timer& expired)
 {
     expired.stop();
     expired.setInterval(0);
-    m_panel.system.beep();
-    m_panel.showMinimized();
-    m_panel.setWindowTitle(minimisedCaption());
+    m_model.beep();
+    m_window.minimise();
+    m_window.setCaption(minimisedCaption());
 }
 
 QString PowerUnit::minimisedCaption() const
 {
     // "##,###,###." : grouped, with a trailing point.
-    const double value = std::nearbyint(m_panel.model().displayValue());
+    const double value = std::nearbyint(m_model.displayValue());
     const std::string grouped = formatGrouped(static_cast<std::int64_t>(value));
     return QStringLiteral("Orvane: %1.").arg(QString::fromStdString(grouped));
 }
 
-void PowerUnit::autoHideMenuClick()
+void PowerUnit::autoHideMenuClick(bool checked)
 {
-    FrontPanel& p = m_panel;
-    PanelState& s = p.model().state();
-    s.autoHideOn = p.mnupgmautohide->isChecked(); // already toggled by the click
+    PanelState& s = m_model.state();
+    s.autoHideOn = checked;
     if (s.autoHideOn)
         armAutoHide();
     else
         disarmAutoHide();
-    p.settings.writeBool(settings_keys::kAutoHide, s.autoHideOn);
+    m_settings.writeBool(settings_keys::kAutoHide, s.autoHideOn);
 }
 
-void PowerUnit::windowStateChanged()
+void PowerUnit::windowMinimised()
 {
-    if (m_panel.isMinimized()) {
-        m_panel.setWindowTitle(minimisedCaption());
-        disarmAutoHide();
-    } else if (m_panel.windowState() == Qt::WindowNoState) {
-        m_panel.setCaptionFromBandName(m_panel.model().band().activeBandName);
-        if (m_idleHide->isEnabled())
-            disarmIdleHide();
-        armAutoHide();
-    }
+    m_window.setCaption(minimisedCaption());
+    disarmAutoHide();
+}
+
+void PowerUnit::windowRestored()
+{
+    m_window.setCaption(fromLatin1(m_model.band().activeBandName));
+    if (m_idleHide->isEnabled())
+        disarmIdleHide();
+    armAutoHide();
 }
 
 void PowerUnit::armAutoHide()
 {
-    const PanelState& s = m_panel.model().state();
+    const PanelState& s = m_model.state();
     if (s.autoHideOn)
         m_autoHide->start(s.autoHideDelay);
 }
@@ -186,7 +174,7 @@ void PowerUnit::disarmAutoHide()
 
 void PowerUnit::armIdleHide()
 {
-    const PanelState& s = m_panel.model().state();
+    const PanelState& s = m_model.state();
     if (s.autoHideOn)
         m_idleHide->start(s.autoHideDelay);
 }
@@ -204,9 +192,21 @@ void PowerUnit::holdAutoHide()
         disarmIdleHide();
 }
 
-bool PowerUnit::idleHideRunning() const { return m_idleHide->isEnabled(); }
-bool PowerUnit::autoHideRunning() const { return m_autoHide->isEnabled(); }
-bool PowerUnit::powerOnLoadPending() const { return m_powerOnLoad->isEnabled(); }
-bool PowerUnit::standbyBlinkRunning() const { return m_standbyBlink->isEnabled(); }
+bool PowerUnit::idleHideRunning() const
+{
+    return m_idleHide->isEnabled();
+}
+bool PowerUnit::autoHideRunning() const
+{
+    return m_autoHide->isEnabled();
+}
+bool PowerUnit::powerOnLoadPending() const
+{
+    return m_powerOnLoad->isEnabled();
+}
+bool PowerUnit::standbyBlinkRunning() const
+{
+    return m_standbyBlink->isEnabled();
+}
 
 } // namespace orvane

@@ -1,25 +1,21 @@
 #include "ScanUnit.h"
 
-#include "DisplayControl.h"
-#include "FrontPanel.h"
-#include "MemoryUnit.h"
 #include "panel/model/MemoryCells.h"
-#include "panel/toolkit/PushKey.h"
+#include "panel/model/PanelModel.h"
 #include "panel/toolkit/Timer.h"
-
-#include <QLabel>
 
 #include <algorithm>
 
 namespace orvane {
 
-ScanUnit::ScanUnit(FrontPanel& panel) : m_panel(panel), m_nextCell(panel.clock.createTimer())
+ScanUnit::ScanUnit(PanelModel& model, Clock& clock)
+    : m_model(model), m_nextCell(clock.createTimer())
 {
     m_nextCell->onTick = [this] {
         m_nextCell->stop();
         scanNextCell();
     };
-    QObject::connect(&panel.model(), &PanelModel::modeChanged, &panel, [this](PanelMode mode) {
+    QObject::connect(&model, &PanelModel::modeChanged, &model, [this](PanelMode mode) {
         if (!isScanning(mode))
             m_nextCell->stop();
     });
@@ -27,28 +23,16 @@ ScanUnit::ScanUnit(FrontPanel& panel) : m_panel(panel), m_nextCell(panel.clock.c
 
 ScanUnit::~ScanUnit() = default;
 
-ChoiceMenu::Choices ScanUnit::dwellChoices()
-{
-    return {
-        {"mnuScan1sec", "&1 Sec.", 1000}, {"mnuScan2sec", "&2 Sec.", 2000},
-        {"mnuScan3sec", "&3 Sec.", 3000}, {"mnuScan4sec", "&4 Sec.", 4000},
-        {"mnuScan5sec", "&5 Sec.", 5000}, {"mnuScan6sec", "&6 Sec.", 6000},
-        {"mnuScan7sec", "&7 Sec.", 7000}, {"mnuScan8sec", "&8 Sec.", 8000},
-        {"mnuScan9sec", "&9 Sec.", 9000}, {"mnuScan10sec", "&10 Sec.", 10000},
-    };
-}
-
 void ScanUnit::scanClick(bool pressed)
 {
-    FrontPanel& p = m_panel;
-    PanelModel& m = p.model();
+    PanelModel& m = m_model;
     if (pressed) {
         m.handle(ModeEvent::ScanPressed);
         m.state().vfoRegister = m.displayHertz();
         m.state().memReadIndex = 0; // the first step looks at cell 1
         scanNextCell();
         m.reportActivity(PanelModel::Activity::Began);
-        p.glintar1->announce(QStringLiteral("Scanning memory"));
+        m.announce(QStringLiteral("Scanning memory"));
         return;
     }
     // A scan may run with the panel switched off; the keys of a dark panel stay dead then, and
@@ -58,15 +42,14 @@ void ScanUnit::scanClick(bool pressed)
     // The scan stops on the cell shown; CLR returns to the frequency from before the scan.
     m.tune(PanelModel::Send::IfPositive);
     m.setDecPoint();
-    p.memoryBox->hide();
+    m.hideArea(TextArea::MemoryBox);
     m.reportActivity(PanelModel::Activity::Ended);
-    p.glintar1->announce(QStringLiteral("Scan stopped"));
+    m.announce(QStringLiteral("Scan stopped"));
 }
 
 void ScanUnit::scanNextCell()
 {
-    FrontPanel& p = m_panel;
-    PanelModel& m = p.model();
+    PanelModel& m = m_model;
     PanelState& s = m.state();
     const bool haveBand = BandTable::validSlot(m.band().activeBand);
     // Empty cells are passed over within this one step, so they cost no time.
@@ -81,9 +64,9 @@ void ScanUnit::scanNextCell()
     }
     // Without a valid band there is no cell to show: the display keeps its value and is sent
     // again, once a dwell.
-    p.memory->showMemoryCell(s.memReadIndex);
-    FrontPanel::bringToFront(p.memoryBox);
-    p.memoryBox->show();
+    m.showMemoryCell(s.memReadIndex);
+    m.raiseArea(TextArea::MemoryBox);
+    m.showArea(TextArea::MemoryBox);
     m.tune(PanelModel::Send::IfPositive);
     m.setDecPoint();
     m_nextCell->start(std::max(s.dwellTime, 1)); // a hand-edited dwell of 0 would stall the scan

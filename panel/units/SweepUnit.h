@@ -1,15 +1,14 @@
 #pragma once
 
-#include "ChoiceMenu.h"
 #include "panel/model/StepCadence.h"
 
-#include <QPointer>
+#include <chrono>
 #include <memory>
 
 namespace orvane {
 
-class FrontPanel;
-class RangeApp;
+class Clock;
+class PanelModel;
 class Timer;
 
 // SWP: the VFO as a sweep generator. From the sweep start the output climbs by the chosen step
@@ -18,12 +17,8 @@ class Timer;
 // band activation.
 class SweepUnit {
 public:
-    explicit SweepUnit(FrontPanel& panel);
+    SweepUnit(PanelModel& model, Clock& clock);
     ~SweepUnit();
-
-    // The Step and Rate menus' items.
-    static ChoiceMenu::Choices stepChoices();
-    static ChoiceMenu::Choices rateChoices();
 
     // SWP pressed or released by the user.
     void sweepClick(bool pressed);
@@ -34,23 +29,20 @@ public:
     // A rate item chosen (or restored). A running sweep takes the new rate for the step it is
     // waiting for.
     void setRate(int milliseconds);
-    // Program > Sweep > Range: the Sweep Range window, modeless.
-    void showRange();
-    RangeApp* rangeApp() const;
 
     bool stepPending() const;
 
 private:
-    // The sweep ended: no further step.
-    void stopTimer();
     void takeStep(bool first);
     void showCaption();
+    // The sweep ended: no further step.
+    void stopTimer();
     std::chrono::milliseconds rate() const;
 
-    FrontPanel& m_panel;
+    PanelModel& m_model;
+    Clock& m_clock;
     std::unique_ptr<Timer> m_nextStep; // Timer7
     StepCadence m_cadence;
-    QPointer<RangeApp> m_rangeApp;
 };
 
 } // namespace orvane

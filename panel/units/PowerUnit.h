@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
-
 #include <memory>
 
 namespace orvane {
 
-class FrontPanel;
+class Clock;
+class PanelModel;
+class PanelWindow;
+class SettingsStore;
 class Timer;
 
 // PWR, STBY and auto-hide: switching the daughtercard's supply and the panel on and off,
@@ -14,14 +16,16 @@ class Timer;
 // minute without use.
 class PowerUnit {
 public:
-    explicit PowerUnit(FrontPanel& panel);
+    PowerUnit(PanelModel& model, Clock& clock, SettingsStore& settings, PanelWindow& window);
     ~PowerUnit();
 
     void pwrClick();
     void standbyClick(bool pressed);
-    void autoHideMenuClick();
-    // The window went to the normal or the minimised state.
-    void windowStateChanged();
+    // Program > AutoHide, with its check mark as the click left it.
+    void autoHideMenuClick(bool checked);
+    // The window was minimised, or restored to the normal state.
+    void windowMinimised();
+    void windowRestored();
 
     // The countdown that starts at start-up, on restore and when AutoHide is switched on.
     void armAutoHide();
@@ -34,18 +38,20 @@ public:
     bool autoHideRunning() const;
     bool powerOnLoadPending() const;
     bool standbyBlinkRunning() const;
-    // Stops standby blinking and the pending power-on load (the power-off sequence's timers).
-    void stopTimers();
 
 private:
     void switchOn();
     void switchOff();
-    // A key or mode began to be used: both countdowns stop; it ended: the idle one starts again.
+    // Stops standby blinking and the pending power-on load (the power-off sequence's timers).
+    void stopTimers();
+    // A key or mode began to be used: both countdowns stop.
     void holdAutoHide();
     void autoHideMinimise(Timer& expired);
     QString minimisedCaption() const;
 
-    FrontPanel& m_panel;
+    PanelModel& m_model;
+    SettingsStore& m_settings;
+    PanelWindow& m_window;
     std::unique_ptr<Timer> m_standbyBlink; // Timer1
     std::unique_ptr<Timer> m_powerOnLoad;  // Timer8
     std::unique_ptr<Timer> m_idleHide;     // Timer9

@@ -1,15 +1,10 @@
 #include "KeypadUnit.h"
 
-#include "DisplayRegister.h"
-#include "FrontPanel.h"
-#include "MemoryUnit.h"
-#include "panel/model/StepTable.h"
+#include "MemoryKeys.h"
 #include "bands/SettingsKeys.h"
 #include "bands/SettingsStore.h"
-#include "panel/toolkit/SystemServices.h"
+#include "panel/model/PanelModel.h"
 #include "panel/toolkit/Timer.h"
-
-#include <QLabel>
 
 namespace orvane {
 
@@ -27,21 +22,25 @@ int repeatSlot(int index, MouseButton button)
 
 } // namespace
 
-KeypadUnit::KeypadUnit(FrontPanel& panel) : m_panel(panel)
+KeypadUnit::KeypadUnit(PanelModel& model, Clock& clock, SettingsStore& settings, MemoryKeys& memory)
+    : m_model(model), m_settings(settings), m_memory(memory)
 {
     // A switched-off panel repeats nothing.
-    QObject::connect(&panel.model(), &PanelModel::modeChanged, &panel, [this](PanelMode mode) {
+    QObject::connect(&model, &PanelModel::modeChanged, &model, [this](PanelMode mode) {
         if (!isSwitchedOn(mode))
             stopTimers();
     });
+    // The band's upper limit took the step back to 10 Hz: that is the step from now on.
+    QObject::connect(&model, &PanelModel::stepLimitReset, &model,
+                     [this] { m_settings.writeWhole(settings_keys::kStepIndex, 1); });
     for (int slot = 0; slot < 4; ++slot) {
         auto& timer = m_repeat[static_cast<std::size_t>(slot)];
-        timer = panel.clock.createTimer();
+        timer = clock.createTimer();
         const int index = slot < 2 ? kUp : kDown;
         const MouseButton button = slot % 2 == 0 ? MouseButton::Left : MouseButton::Right;
         timer->onTick = [this, slot, index, button] {
             m_repeat[static_cast<std::size_t>(slot)]->stop();
-            if (m_panel.model().state().keyHeld)
+            if (m_model.state().keyHeld)
                 mouseDown(index, button);
         };
     }
@@ -51,7 +50,7 @@ KeypadUnit::~KeypadUnit() = default;
 
 void KeypadUnit::click(int index)
 {
-    if (m_panel.model().inStandby())
+    if (m_model.inStandby())
         return;
     if (index <= kDigitZero)
         digit(index == kDigitZero ? 0 : index + 1);
@@ -63,12 +62,12 @@ void KeypadUnit::click(int index)
 
 void KeypadUnit::digit(int d)
 {
-    PanelModel& m = m_panel.model();
+    PanelModel& m = m_model;
     PanelState& s = m.state();
     if (s.digitCount == 0) {
         m.setDisplayValue(0); // a new entry
     } else if (s.digitCount == kMaxDigits) {
-        m_panel.system.beep();
+        m.beep();
         return;
     }
     m.setDisplayValue(m.displayValue() * 10 + d);
@@ -78,36 +77,36 @@ void KeypadUnit::digit(int d)
 
 void KeypadUnit::enter()
 {
-    PanelModel& m = m_panel.model();
+    PanelModel& m = m_model;
     PanelState& s = m.state();
     const ActiveBandRegisters& band = m.band();
     s.digitCount = 0;
     if (m.memoryWriting()) {
-        m_panel.memory->store();
+        m_memory.store();
         return;
     }
     if (m.memoryReading()) {
-        m_panel.memory->commit();
+        m_memory.commit();
         return;
     }
     const double v = m.displayValue();
     if (v > band.bandEnd) {
         s.overRange = true;
-        m_panel.displayRegister->showRangeError(band.bandEnd);
+        m.showRangeError(band.bandEnd);
     } else if (v >= band.bandStart) {
         m.tuneTo(v);
     } else {
         s.underRange = true;
-        m_panel.displayRegister->showRangeError(band.bandStart);
+        m.showRangeError(band.bandStart);
     }
 }
 
 void KeypadUnit::clear()
 {
-    PanelModel& m = m_panel.model();
+    PanelModel& m = m_model;
     if (m.memoryWriting())
-        m_panel.memory->abortWrite();
-    m_panel.displayRegister->clearRangeError();
+        m_memory.abortWrite();
+    m.clearRangeError();
     m.setDisplayValue(m.state().vfoRegister);
     m.setDecPoint();
     m.tune();
@@ -116,7 +115,7 @@ void KeypadUnit::clear()
 
 void KeypadUnit::mouseDown(int index, MouseButton button)
 {
-    PanelModel& m = m_panel.model();
+    PanelModel& m = m_model;
     if (m.inStandby())
         return;
     m.reportActivity(PanelModel::Activity::Began);
@@ -124,16 +123,16 @@ void KeypadUnit::mouseDown(int index, MouseButton button)
         return;
     // In both memory modes any button steps the cell once, without repeat; V>M comes first.
     if (m.memoryWriting())
-        m_panel.memory->stepWriteIndex(index == kUp);
+        m_memory.stepWriteIndex(index == kUp);
     else if (m.memoryReading())
-        m_panel.memory->stepReadIndex(index == kUp);
+        m_memory.stepReadIndex(index == kUp);
     else
         tune(index, button);
 }
 
 void KeypadUnit::tune(int index, MouseButton button)
 {
-    PanelModel& m = m_panel.model();
+    PanelModel& m = m_model;
     PanelState& s = m.state();
     const ActiveBandRegisters& band = m.band();
     s.keyHeld = true;
@@ -153,25 +152,25 @@ void KeypadUnit::tune(int index, MouseButton button)
             v = band.bandEnd;
     }
     m.tuneTo(v);
-    m_repeat[static_cast<std::size_t>(repeatSlot(index, button))]->start(
-        byStep ? kRepeatByStepMs : kRepeatByHertzMs);
+    m_repeat[static_cast<std::size_t>(repeatSlot(index, button))]->start(byStep ? kRepeatByStepMs
+                                                                                : kRepeatByHertzMs);
 }
 
 void KeypadUnit::mouseUp(int index)
 {
-    m_panel.model().reportActivity(PanelModel::Activity::Ended);
+    m_model.reportActivity(PanelModel::Activity::Ended);
     if (index == kUp || index == kDown)
-        m_panel.model().state().keyHeld = false;
+        m_model.state().keyHeld = false;
 }
 
-void KeypadUnit::hover(int index)
+QString KeypadUnit::tooltip(int index) const
 {
-    const bool memoryRead = m_panel.model().memoryReading();
-    const bool memoryWrite = m_panel.model().memoryWriting();
+    const bool memoryRead = m_model.memoryReading();
+    const bool memoryWrite = m_model.memoryWriting();
     QString tip;
     switch (index) {
     case kEnter:
-        tip = memoryWrite   ? "Click to Load Frequency into Memory Cell"
+        tip = memoryWrite  ? "Click to Load Frequency into Memory Cell"
               : memoryRead ? "Click to Load Memory into Display Register"
                            : "Loads Frequency into VFO Register";
         break;
@@ -188,31 +187,21 @@ void KeypadUnit::hover(int index)
     case kClear:
         tip = memoryWrite ? "Clears Write to Memory Function" : "Clears Display and Errors";
         break;
-    default: return; // digit keys carry no tooltip
+    default: break; // digit keys carry no tooltip
     }
-    setToolTipEverywhere(m_panel.keyPad[static_cast<std::size_t>(index)], tip);
+    return tip;
 }
 
 void KeypadUnit::stepDown(MouseButton button)
 {
-    PanelModel& m = m_panel.model();
+    PanelModel& m = m_model;
     const PanelState& s = m.state();
     const int largest = m.band().stepLimit - 1;
     if (button == MouseButton::Left)
         m.setStep(s.stepIndex == largest ? 1 : s.stepIndex + 1);
     else
         m.setStep(s.stepIndex == 1 ? largest : s.stepIndex - 1);
-    m_panel.settings.writeWhole(settings_keys::kStepIndex, s.stepIndex);
-}
-
-void KeypadUnit::applyStepLimit()
-{
-    PanelModel& m = m_panel.model();
-    m.band().stepLimit = stepLimitFor(m.band().bandEnd);
-    if (m.state().stepIndex > m.band().stepLimit - 1) {
-        m.setStep(1);
-        m_panel.settings.writeWhole(settings_keys::kStepIndex, 1);
-    }
+    m_settings.writeWhole(settings_keys::kStepIndex, s.stepIndex);
 }
 
 void KeypadUnit::stopTimers()

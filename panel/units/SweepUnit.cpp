@@ -1,40 +1,24 @@
 #include "SweepUnit.h"
 
-#include "DisplayControl.h"
-#include "FrontPanel.h"
-#include "RangeApp.h"
+#include "panel/model/MenuChoices.h"
+#include "panel/model/PanelModel.h"
 #include "panel/model/SweepSequence.h"
-#include "panel/model/SweepSettings.h"
-#include "panel/toolkit/PushKey.h"
-#include "panel/toolkit/Timer.h"
 #include "panel/toolkit/Latin1.h"
-
-#include <QLabel>
+#include "panel/toolkit/Timer.h"
 
 #include <algorithm>
 
 namespace orvane {
 
-namespace {
-
-ChoiceMenu::Choices choicesOf(std::span<const SweepChoice> menu)
-{
-    ChoiceMenu::Choices choices;
-    for (const SweepChoice& choice : menu)
-        choices.push_back({choice.item, choice.caption, choice.value});
-    return choices;
-}
-
-} // namespace
-
-SweepUnit::SweepUnit(FrontPanel& panel) : m_panel(panel), m_nextStep(panel.clock.createTimer())
+SweepUnit::SweepUnit(PanelModel& model, Clock& clock)
+    : m_model(model), m_clock(clock), m_nextStep(clock.createTimer())
 {
     m_nextStep->onTick = [this] {
         m_nextStep->stop();
-        m_panel.model().state().sweepStepDue = true;
+        m_model.state().sweepStepDue = true;
         takeStep(false);
     };
-    QObject::connect(&panel.model(), &PanelModel::modeChanged, &panel, [this](PanelMode mode) {
+    QObject::connect(&model, &PanelModel::modeChanged, &model, [this](PanelMode mode) {
         if (mode != PanelMode::Sweep)
             stopTimer();
     });
@@ -42,27 +26,16 @@ SweepUnit::SweepUnit(FrontPanel& panel) : m_panel(panel), m_nextStep(panel.clock
 
 SweepUnit::~SweepUnit() = default;
 
-ChoiceMenu::Choices SweepUnit::stepChoices()
-{
-    return choicesOf(kSweepSteps);
-}
-
-ChoiceMenu::Choices SweepUnit::rateChoices()
-{
-    return choicesOf(kSweepRates);
-}
-
 void SweepUnit::sweepClick(bool pressed)
 {
-    FrontPanel& p = m_panel;
-    PanelModel& m = p.model();
+    PanelModel& m = m_model;
     m.handle(pressed ? ModeEvent::SweepPressed : ModeEvent::SweepReleased);
     m.state().sweepStepDue = pressed;
     if (pressed) {
-        p.stepBox->hide();
+        m.hideArea(TextArea::StepBox);
         showCaption();
-        FrontPanel::bringToFront(p.sweepBox);
-        p.sweepBox->show();
+        m.raiseArea(TextArea::SweepBox);
+        m.showArea(TextArea::SweepBox);
         // The output goes to the band start first, then the steps begin above the sweep start.
         m.setDisplayValue(m.band().bandStart);
         m.setDecPoint();
@@ -70,16 +43,16 @@ void SweepUnit::sweepClick(bool pressed)
         m.setDisplayValue(m.band().sweepStart);
         takeStep(true);
         m.reportActivity(PanelModel::Activity::Began);
-        p.glintar1->announce(QStringLiteral("Sweeping"));
+        m.announce(QStringLiteral("Sweeping"));
         return;
     }
     // Nothing is sent: the output keeps the last step and the display its value.
-    p.sweepBox->hide();
-    FrontPanel::bringToFront(p.stepBox);
-    p.stepBox->show();
+    m.hideArea(TextArea::SweepBox);
+    m.raiseArea(TextArea::StepBox);
+    m.showArea(TextArea::StepBox);
     m_nextStep->stop();
     m.reportActivity(PanelModel::Activity::Ended);
-    p.glintar1->announce(QStringLiteral("Sweep stopped"));
+    m.announce(QStringLiteral("Sweep stopped"));
 }
 
 void SweepUnit::sweepNextStep()
@@ -89,8 +62,8 @@ void SweepUnit::sweepNextStep()
 
 void SweepUnit::takeStep(bool first)
 {
-    PanelModel& m = m_panel.model();
-    const auto now = m_panel.clock.now();
+    PanelModel& m = m_model;
+    const auto now = m_clock.now();
     const SweepPlan plan{m.band().sweepStart, m.band().sweepEnd, m.state().sweepStepSize};
     const SweepMove move = orvane::sweepNextStep(m.displayValue(), m.state().sweepStepDue, plan);
     if (move.send) {
@@ -107,20 +80,20 @@ void SweepUnit::takeStep(bool first)
 std::chrono::milliseconds SweepUnit::rate() const
 {
     // A hand-edited rate of 0 or less would have the sweep spin without pause.
-    return std::chrono::milliseconds(std::max(m_panel.model().state().sweepRate, 1));
+    return std::chrono::milliseconds(std::max(m_model.state().sweepRate, 1));
 }
 
 void SweepUnit::setStepSize(int hertz)
 {
-    m_panel.model().state().sweepStepSize = hertz;
-    m_panel.model().state().sweepStepCaption = std::string(sweepCaption(kSweepSteps, hertz));
+    m_model.state().sweepStepSize = hertz;
+    m_model.state().sweepStepCaption = std::string(sweepCaption(kSweepSteps, hertz));
     showCaption();
 }
 
 void SweepUnit::setRate(int milliseconds)
 {
-    m_panel.model().state().sweepRate = milliseconds;
-    m_panel.model().state().sweepRateCaption = std::string(sweepCaption(kSweepRates, milliseconds));
+    m_model.state().sweepRate = milliseconds;
+    m_model.state().sweepRateCaption = std::string(sweepCaption(kSweepRates, milliseconds));
     showCaption();
     if (m_nextStep->isEnabled())
         m_nextStep->startAt(m_cadence.retime(rate()));
@@ -128,34 +101,20 @@ void SweepUnit::setRate(int milliseconds)
 
 void SweepUnit::showCaption()
 {
-    const PanelState& s = m_panel.model().state();
-    m_panel.sweepBox->setText(fromLatin1(s.sweepStepCaption) + fromLatin1(s.sweepRateCaption));
-}
-
-void SweepUnit::showRange()
-{
-    if (!m_rangeApp) {
-        m_rangeApp = new RangeApp(m_panel.model().band(), m_panel.system, &m_panel);
-        m_rangeApp->show();
-    }
-    m_rangeApp->raise();
-    m_rangeApp->activateWindow();
+    const PanelState& s = m_model.state();
+    m_model.setAreaText(TextArea::SweepBox,
+                        fromLatin1(s.sweepStepCaption) + fromLatin1(s.sweepRateCaption));
 }
 
 void SweepUnit::stopTimer()
 {
     m_nextStep->stop();
-    m_panel.model().state().sweepStepDue = false;
+    m_model.state().sweepStepDue = false;
 }
 
 bool SweepUnit::stepPending() const
 {
     return m_nextStep->isEnabled();
-}
-
-RangeApp* SweepUnit::rangeApp() const
-{
-    return m_rangeApp;
 }
 
 } // namespace orvane

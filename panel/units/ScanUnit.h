@@ -1,12 +1,11 @@
 #pragma once
 
-#include "ChoiceMenu.h"
-
 #include <memory>
 
 namespace orvane {
 
-class FrontPanel;
+class Clock;
+class PanelModel;
 class Timer;
 
 // SCAN MEM: steps through the active band's memory cells, tuning to each occupied one for the
@@ -17,11 +16,8 @@ public:
     // cells one millisecond apart would come round, so a band change shows up at once.
     static constexpr int kEmptyBandRecheckMs = 20;
 
-    explicit ScanUnit(FrontPanel& panel);
+    ScanUnit(PanelModel& model, Clock& clock);
     ~ScanUnit();
-
-    // The items of Program > Memory Scan Dwell Time: 1 to 10 seconds.
-    static ChoiceMenu::Choices dwellChoices();
 
     // SCAN pressed or released by the user.
     void scanClick(bool pressed);
@@ -30,7 +26,7 @@ public:
     bool stepPending() const;
 
 private:
-    FrontPanel& m_panel;
+    PanelModel& m_model;
     std::unique_ptr<Timer> m_nextCell; // Timer6
 };
 

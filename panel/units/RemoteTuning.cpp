@@ -4,9 +4,15 @@
 
 namespace orvane {
 
-std::int32_t RemoteTuning::lastLoadHz() const { return m_model.lastLoadedHz(); }
+std::int32_t RemoteTuning::lastLoadHz() const
+{
+    return m_model.lastLoadedHz();
+}
 
-bool RemoteTuning::isSwitchedOn() const { return m_model.switchedOn(); }
+bool RemoteTuning::isSwitchedOn() const
+{
+    return m_model.switchedOn();
+}
 
 bool RemoteTuning::isBusy() const
 {
