@@ -1,13 +1,9 @@
 #include "BandFiles.h"
 
-#include <cerrno>
+#include "files/ReadFile.h"
+#include "files/SafeSave.h"
+
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <fstream>
-#include <iterator>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace orvane {
@@ -29,29 +25,16 @@ fs::path bandFilePath(const fs::path& folder, int slot)
 
 namespace {
 
+// A band file holds its record and, from older programs, perhaps more after it, which a save
+// keeps; nothing near this size is a band file.
+constexpr std::size_t kMaxBandFileSize = 64 * 1024;
+
 std::vector<std::uint8_t> readAll(const fs::path& file, std::string* error)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error && fs::exists(file))
-            *error = "Cannot read " + file.string() + ": " + std::strerror(errno);
-        return {};
-    }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool writeFully(int fd, const std::uint8_t* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
+    files::FileRead read = files::readFile(file, kMaxBandFileSize);
+    if (read.outcome == files::FileRead::Outcome::Unreadable && error)
+        *error = read.error;
+    return {read.bytes.begin(), read.bytes.end()};
 }
 
 } // namespace
@@ -74,20 +57,8 @@ std::string writeBandFile(const fs::path& file, const BandConfig& band)
     const BandRecord record = encodeBandRecord(band);
     std::copy(record.begin(), record.end(), contents.begin());
 
-    std::string temp = file.string() + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return "Cannot write " + file.string() + ": " + std::strerror(errno);
-    const bool written = ::fchmod(fd, 0644) == 0 &&
-                         writeFully(fd, contents.data(), contents.size()) && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    ::close(fd);
-    if (!written || ::rename(temp.c_str(), file.c_str()) != 0) {
-        const int why = written ? errno : writeErrno;
-        ::unlink(temp.c_str());
-        return "Cannot write " + file.string() + ": " + std::strerror(why);
-    }
-    return {};
+    return files::saveFile(
+        file, std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()));
 }
 
 } // namespace orvane

@@ -1,6 +1,7 @@
 #include "BandTable.h"
 
 #include "BandFiles.h"
+#include "files/SafeSave.h"
 
 namespace orvane {
 
@@ -12,6 +13,7 @@ std::filesystem::path BandTable::bandFilePath(int n) const
 std::string BandTable::readBandFile(int n)
 {
     std::string error;
+    files::removeLeftoverTemporaries(bandFilePath(n));
     slot(n) = orvane::readBandFile(bandFilePath(n), &error);
     return error;
 }

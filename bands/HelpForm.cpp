@@ -1,10 +1,15 @@
 #include "HelpForm.h"
 
+#include "HelpFindBar.h"
+#include "ReadableColour.h"
 #include "panel/toolkit/Twips.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -17,27 +22,65 @@ QString manualHtml()
     return QString::fromUtf8(manual.readAll());
 }
 
+namespace {
+QString headingStyleSheet(const QPalette& palette)
+{
+    // Blue titles and red sections, each as light or dark as the view's background needs.
+    const QColor background = palette.color(QPalette::Base);
+    return QStringLiteral("h1 { color: %1; } h2 { color: %2; }")
+        .arg(readableOn(Qt::blue, background).name(), readableOn(Qt::red, background).name());
+}
+} // namespace
+
 HelpForm::HelpForm(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("HelpForm"));
     setWindowTitle(QStringLiteral("Orvane Help"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twipsToPixels(12255), twipsToPixels(8460));
+    resize(twipsToPixels(12255), twipsToPixels(8460));
 
     // The view fills the window, so its scroll bar reaches every line of the manual.
     m_richTextBox1 = new QTextBrowser(this);
     m_richTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     m_richTextBox1->setOpenExternalLinks(true);
-    m_richTextBox1->setHtml(manualHtml());
+    showManualText();
+    auto* findBar = new HelpFindBar(*m_richTextBox1, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_richTextBox1);
+    layout->setSpacing(0);
+    layout->addWidget(m_richTextBox1, 1);
+    layout->addWidget(findBar);
 
-    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        move(screen->availableGeometry().center() - rect().center());
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, findBar, &HelpFindBar::open);
+}
+
+void HelpForm::showManualText()
+{
+    const int scrolled = m_richTextBox1->verticalScrollBar()->value();
+    m_richTextBox1->document()->setDefaultStyleSheet(headingStyleSheet(palette()));
+    m_richTextBox1->setHtml(manualHtml());
+    m_richTextBox1->verticalScrollBar()->setValue(scrolled);
+}
+
+void HelpForm::changeEvent(QEvent* event)
+{
+    // A switch between light and dark while the window is open recolours the headings.
+    if (event->type() == QEvent::PaletteChange)
+        showManualText();
+    QWidget::changeEvent(event);
+}
+
+void HelpForm::centreAcrossScreen()
+{
+    // Across only: the top stays where the window system put the window.
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    move(available.left() + (available.width() - frameGeometry().width()) / 2, y());
 }
 
 HelpForm* HelpForm::showManual(QWidget* parent)
@@ -51,9 +94,13 @@ HelpForm* HelpForm::showManual(QWidget* parent)
     for (QWidget* window : windows)
         if (auto* open = qobject_cast<HelpForm*>(window); open && open->isVisible())
             help = open;
-    if (!help)
+    if (help) {
+        help->show();
+    } else {
         help = new HelpForm(parent);
-    help->show();
+        help->show();
+        help->centreAcrossScreen();
+    }
     help->raise();
     help->activateWindow();
     return help;

@@ -6,8 +6,9 @@ class QTextBrowser;
 
 namespace orvane {
 
-// The help window: the user manual, carried inside the program, in a scrollable read-only view.
-// There is at most one; closing it discards it, and the next opening starts at the top.
+// The help window: the user manual, carried inside the program, in a scrollable read-only view
+// with a find bar (Ctrl+F). There is at most one; closing it discards it, and the next opening
+// starts at the top. It can be resized; it opens centred across the screen.
 class HelpForm : public QWidget {
     Q_OBJECT
 public:
@@ -17,8 +18,14 @@ public:
 
     QTextBrowser* richTextBox() const { return m_richTextBox1; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     explicit HelpForm(QWidget* parent);
+    // The manual with its headings coloured for the current palette, keeping the scroll position.
+    void showManualText();
+    void centreAcrossScreen();
 
     QTextBrowser* m_richTextBox1;
 };

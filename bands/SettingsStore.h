@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsDocument.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -15,12 +17,14 @@ namespace orvane
 // [StartUp] of a per-user INI file. Key names match without regard to letter case, and a key has
 // one entry whatever case it is written in.
 //
-// Nothing is cached: every read opens the file, so a reader (also in another process) sees the
-// last write, and every write replaces the whole file crash-safely (a temporary file in the same
-// folder renamed over the old one), so a crash leaves either the old or the new file.
+// The file is read once, on the first use, and held in memory; every change is written through
+// at once by replacing the whole file crash-safely, so a crash or a full disk leaves either the
+// old or the new file. Several changes made together can be written as one (`Batch`).
 //
 // A file that cannot be read or written does not stop the program: readers get their defaults,
-// writes are dropped, and the user is told once, through the callback.
+// the user is told once, through the callback, and a file that could not be read is never
+// overwritten. A change that could not be written stays in memory and goes out with the next
+// write that succeeds.
 class SettingsStore
 {
 public:
@@ -44,20 +48,39 @@ public:
     float readSingle(std::string_view key, float fallback) const;
     double readDouble(std::string_view key, double fallback) const;
 
-    // Creates or replaces the entry at once. Returns false when it did not reach the file.
+    // Creates or replaces the entry at once (at the end of the batch when one is open). Returns
+    // false when it did not reach the file.
     bool write(std::string_view key, std::string_view text);
     bool writeBool(std::string_view key, bool value);
     bool writeWhole(std::string_view key, long long value);
     bool writeSingle(std::string_view key, float value);
     bool writeDouble(std::string_view key, double value);
 
+    // Writes made while a Batch lives reach the file together, in one save, when it ends.
+    class Batch
+    {
+    public:
+        explicit Batch(SettingsStore& store) : m_store(store) { ++m_store.m_batchDepth; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        SettingsStore& m_store;
+    };
+
 private:
-    // The file's lines, an empty list for a missing file, nullopt when it cannot be read.
-    std::optional<std::vector<std::string>> loadLines() const;
-    void fail(const std::string& what, const std::string& reason) const;
+    // The file's text, read on the first call; nullopt when the file cannot be read.
+    std::optional<SettingsDocument>& document() const;
+    bool save();
+    void fail(const std::string& what) const;
 
     std::filesystem::path m_file;
     TellUser m_tellUser;
+    mutable bool m_loaded = false;
+    mutable std::optional<SettingsDocument> m_document;
+    int m_batchDepth = 0;
+    bool m_unsaved = false;
     mutable bool m_told = false;
 };
 

@@ -72,10 +72,15 @@ void StartupShutdown::shutDown()
     const QPoint origin =
         m_window.screen() ? m_window.screen()->availableGeometry().topLeft() : QPoint();
     const QPoint at = m_window.pos() - origin;
-    m_settings.writeSingle(settings_keys::kFormLeft, static_cast<float>(at.x() * kTwipsPerPixel));
-    m_settings.writeSingle(settings_keys::kFormTop, static_cast<float>(at.y() * kTwipsPerPixel));
-    m_settings.writeWhole(settings_keys::kAppNumber, m_model.band().activeBand);
-    m_settings.writeDouble(settings_keys::kLastFrequency, m_model.displayValue());
+    {
+        const SettingsStore::Batch oneSave(m_settings);
+        m_settings.writeSingle(settings_keys::kFormLeft,
+                               static_cast<float>(at.x() * kTwipsPerPixel));
+        m_settings.writeSingle(settings_keys::kFormTop,
+                               static_cast<float>(at.y() * kTwipsPerPixel));
+        m_settings.writeWhole(settings_keys::kAppNumber, m_model.band().activeBand);
+        m_settings.writeDouble(settings_keys::kLastFrequency, m_model.displayValue());
+    }
 
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != &m_window && window->isVisible())

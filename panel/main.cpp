@@ -1,29 +1,43 @@
 // Orvane: the front panel of a DDS variable-frequency oscillator on a parallel port.
 
 #include "CloseOnSignal.h"
+#include "CommandLine.h"
 #include "FrontPanel.h"
+#include "OrvaneVersion.h"
 #include "bands/BandFiles.h"
 #include "bands/SettingsStore.h"
 #include "panel/toolkit/QtClock.h"
 #include "panel/toolkit/QtSystemServices.h"
 #include "synth/portio/PortIoFactory.h"
-#include "orvane/Version.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
+    // Read before QApplication exists, which needs a display: --help, --version and a mistyped
+    // option work without one, and open no window.
+    const orvane::CommandLine command = orvane::readCommandLine(
+        orvane::argumentList(argc, argv), orvane::PortIoOptions::fromEnvironment());
+    if (command.exitStatus) {
+        command.printMessage();
+        return *command.exitStatus;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvane");
-    QApplication::setApplicationVersion(QString::fromLatin1(orvane::kVersion));
+    QApplication::setApplicationVersion(QString::fromUtf8(
+        orvane::kVersion.data(), static_cast<qsizetype>(orvane::kVersion.size())));
+    QApplication::setDesktopFileName("org.orvane.Orvane");
+    QApplication::setWindowIcon(QIcon(":/orvane/org.orvane.Orvane.svg"));
 
     orvane::QtSystemServices system(nullptr);
     orvane::SettingsStore settings(orvane::SettingsStore::defaultPath(),
                                    [&](const std::string& text) {
                                        system.notify(QString::fromStdString(text));
                                    });
-    const auto port = orvane::openPortIo(orvane::PortIoOptions::fromEnvironment(),
+    const auto port = orvane::openPortIo(command.port,
                                          [&](const std::string& text) {
                                              system.notify(QString::fromStdString(text));
                                          });

@@ -1,18 +1,82 @@
 // Trellin: run once at log-on so that a PC which powers up with pin 1 of its parallel ports high
 // does not switch the daughtercard on before Orvane runs. Control value 1 drives pin 1 low on the
-// two usual ports (LPT1 at 0x378, LPT2 at 0x278); LPT3 is left alone. A missing port is not an
-// error: nothing is reported and the program ends as always.
+// two usual ports (LPT1 at 0x378, LPT2 at 0x278); LPT3 is left alone.
+//
+// A card left on is what the user must hear about: every port that could not be written is named
+// on stderr with the reason (the journal, when systemd starts it), and the exit status says so.
 
+#include "OrvaneVersion.h"
 #include "synth/portio/PortIoFactory.h"
 
-int main()
-{
-    constexpr std::uint16_t kLpt1Control = 0x378 + 2;
-    constexpr std::uint16_t kLpt2Control = 0x278 + 2;
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <string_view>
 
-    const auto port = orvane::openPortIo(orvane::PortIoOptions::fromEnvironment(), {});
-    port->out32(kLpt1Control, 1);
-    port->out32(kLpt2Control, 1);
+namespace {
+
+// Exit statuses, also listed in --help and in trellin(1).
+constexpr int kAllCardsOff = 0;
+constexpr int kPortNotReached = 1;
+constexpr int kBadCommandLine = 2;
+
+constexpr std::string_view kUsage = R"(Usage: trellin [--help] [--version]
+
+Drives pin 1 of the parallel ports at 0x378 (LPT1) and 0x278 (LPT2) low, which
+switches the supply of an Orvane daughtercard off. Run it once at log-on.
+
+Environment:
+  ORVANE_PORTIO      auto (the default) or ppdev: the kernel's /dev/parportN
+                     (needs group lp); direct: ioperm/outb (needs root);
+                     sim: the simulated card
+  ORVANE_PORT_TRACE  append every write that went out to this file
+
+Exit status: 0 both writes went out; 1 a port could not be written (the
+reason is on stderr); 2 bad command line.
+)";
+
+struct UsualPort {
+    std::uint16_t base;
+    const char* name;
+};
+constexpr std::array kUsualPorts{UsualPort{0x378, "LPT1"}, UsualPort{0x278, "LPT2"}};
+constexpr std::uint8_t kCardOff = 1; // control bit 0 set: pin 1 low
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            std::cout << kUsage;
+            return kAllCardsOff;
+        }
+        if (argument == "--version") {
+            std::cout << "trellin " << orvane::kVersion << '\n';
+            return kAllCardsOff;
+        }
+        std::cerr << "trellin: unknown argument '" << argument << "'\n"
+                  << "Try 'trellin --help'.\n";
+        return kBadCommandLine;
+    }
+
+    auto options = orvane::PortIoOptions::fromEnvironment();
+    options.simulatorFallback = false;
+    const auto port = orvane::openPortIo(
+        options, [](const std::string& text) { std::cerr << "trellin: " << text << '\n'; });
+
+    int status = kAllCardsOff;
+    for (const UsualPort& usual : kUsualPorts) {
+        port->out32(usual.base + 2, kCardOff);
+        if (port->wentOut())
+            continue;
+        char base[8];
+        std::snprintf(base, sizeof base, "0x%X", usual.base);
+        std::cerr << "trellin: a card on " << usual.name << " (" << base << ") may still be on.\n";
+        status = kPortNotReached;
+    }
     port->flush();
-    return 0;
+    return status;
 }

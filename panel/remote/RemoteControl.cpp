@@ -43,6 +43,7 @@ void RemoteControl::restore()
 void RemoteControl::optionsChanged()
 {
     const RemoteControlDialog::Options options = m_dialog->options();
+    const SettingsStore::Batch oneSave(m_store);
     m_store.writeBool(keys::kRemoteEnabled, options.enabled);
     m_store.writeWhole(keys::kRemotePort, options.port);
     m_store.writeBool(keys::kRemoteAllowAll, options.allowAll);

@@ -13,9 +13,6 @@ namespace orvane {
 
 namespace {
 
-// Enough for every station program a user runs at once; a stranger on the network who opens
-// connections by the hundred is not served.
-constexpr int kMaxClients = 16;
 // A client that does not read its answers is not allowed to make us buffer without end.
 constexpr qint64 kMaxUnsentBytes = 64 * 1024;
 
@@ -107,11 +104,13 @@ void RemoteServer::accept(QTcpServer& listener)
 {
     while (QTcpSocket* socket = listener.nextPendingConnection()) {
         socket->setParent(this);
+        // Enough places for every station program a user runs at once. The clients are kept
+        // in the order they were last heard from, so the first is the one idle longest.
         if (clientCount() >= kMaxClients) {
-            qCWarning(lcRemote) << "refused" << socket->peerAddress() << ": too many clients";
-            socket->abort();
-            socket->deleteLater();
-            continue;
+            qCWarning(lcRemote) << "client" << m_clients.front()->socket->peerAddress()
+                                << m_clients.front()->socket->peerPort()
+                                << "dropped to make room for" << socket->peerAddress();
+            drop(*m_clients.front());
         }
         qCInfo(lcRemote) << "client" << socket->peerAddress() << socket->peerPort() << "connected";
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -140,7 +139,8 @@ void RemoteServer::accept(QTcpServer& listener)
 
 void RemoteServer::serve(Client& client)
 {
-    client.idle->start(kIdleLimitMs);
+    const auto it = std::ranges::find(m_clients, &client, [](const auto& c) { return c.get(); });
+    std::rotate(it, it + 1, m_clients.end());
     const QByteArray bytes = client.socket->readAll();
     const rigctl::Session::Output out = client.session.feed(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -151,7 +151,10 @@ void RemoteServer::serve(Client& client)
             qCWarning(lcRemote) << "client" << client.socket->peerPort()
                                 << "does not read its answers";
         drop(client);
+        return;
     }
+    // A line begun and not ended ties up a place; it gets a short while to be finished.
+    client.idle->start(client.session.holdsPartialLine() ? kPartialLineLimitMs : kIdleLimitMs);
 }
 
 void RemoteServer::drop(Client& client)

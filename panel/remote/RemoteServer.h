@@ -16,12 +16,16 @@ namespace orvane {
 // Serves the rigctld protocol on a TCP port, on the event loop of the thread that owns it (the
 // user-interface thread), so every command runs between two of the panel's own handlers and
 // needs no lock. Several clients at once; each line is answered in order. A client is dropped
-// when it sends a line longer than 1 KiB, stops reading its answers, or says nothing for
-// ten minutes.
+// when it sends a line longer than 1 KiB, stops reading its answers, says nothing for ten
+// minutes, or leaves a line unfinished for half a minute. When every place is taken, the client
+// heard from longest ago makes room for a new one, so silent connections cannot lock the
+// station's programs out.
 class RemoteServer : public QObject {
     Q_OBJECT
 public:
     static constexpr int kIdleLimitMs = 10 * 60 * 1000;
+    static constexpr int kPartialLineLimitMs = 30 * 1000;
+    static constexpr int kMaxClients = 16;
 
     // `clock` makes the idle timers; both must outlive the server.
     RemoteServer(RemoteRig& rig, Clock& clock, QObject* parent = nullptr);

@@ -65,6 +65,8 @@ public:
     void append(std::string_view bytes);
     // The next complete line (without its newline) into `line`.
     Status next(std::string& line);
+    // Part of a line has come, its end not yet.
+    bool holdsPartialLine() const { return m_start < m_data.size(); }
 
 private:
     std::string m_data;
@@ -82,6 +84,7 @@ public:
         bool close = false;
     };
     Output feed(std::string_view bytes);
+    bool holdsPartialLine() const { return m_buffer.holdsPartialLine(); }
 
 private:
     RemoteRig& m_rig;

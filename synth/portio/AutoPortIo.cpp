@@ -20,10 +20,12 @@ AutoPortIo::AutoPortIo(std::map<std::uint16_t, std::string> ports, const PortNot
 
 void AutoPortIo::out32(std::uint16_t port, std::uint8_t value)
 {
-    if (m_ppdev.claim(portBaseOf(port)))
+    if (m_ppdev.claim(portBaseOf(port))) {
         m_ppdev.out32(port, value);
-    else
-        m_sim.out32(port, value);
+        if (m_ppdev.wentOut())
+            return;
+    }
+    m_sim.out32(port, value);
 }
 
 } // namespace orvane

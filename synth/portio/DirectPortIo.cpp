@@ -46,7 +46,8 @@ void DirectPortIo::out32(std::uint16_t port, std::uint8_t value)
             m_notice("Cannot write I/O port " + std::to_string(port) + " directly (" + why +
                      "). ORVANE_PORTIO=ppdev needs no root.");
     }
-    if (known->second)
+    m_wentOut = known->second;
+    if (m_wentOut)
         writeByte(port, value);
 }
 

@@ -14,10 +14,12 @@ class DirectPortIo final : public PortIo {
 public:
     explicit DirectPortIo(PortNotice notice);
     void out32(std::uint16_t port, std::uint8_t value) override;
+    bool wentOut() const override { return m_wentOut; }
 
 private:
     std::map<std::uint16_t, bool> m_permitted;
     PortNotice m_notice;
+    bool m_wentOut = false;
 };
 
 } // namespace orvane

@@ -13,6 +13,9 @@ class PortIo {
 public:
     virtual ~PortIo() = default;
     virtual void out32(std::uint16_t port, std::uint8_t value) = 0;
+    // Whether the last out32() reached a port, real or simulated. A backend that dropped it has
+    // told the user why through its PortNotice.
+    virtual bool wentOut() const { return true; }
     // Hands on whatever a backend buffers (the trace); called at the end of every event.
     virtual void flush() {}
 };

@@ -21,8 +21,9 @@ PortIoOptions PortIoOptions::fromEnvironment()
 }
 
 namespace {
-std::unique_ptr<PortIo> openBackend(const std::string& mode, const PortNotice& notice)
+std::unique_ptr<PortIo> openBackend(const PortIoOptions& options, const PortNotice& notice)
 {
+    const std::string& mode = options.mode;
     if (mode == "sim")
         return std::make_unique<SimPortIo>();
     if (mode == "ppdev")
@@ -31,13 +32,15 @@ std::unique_ptr<PortIo> openBackend(const std::string& mode, const PortNotice& n
         return std::make_unique<DirectPortIo>(notice);
     if (mode != "auto" && notice)
         notice("ORVANE_PORTIO=" + mode + " is not one of auto, ppdev, direct, sim; using auto.");
+    if (!options.simulatorFallback)
+        return std::make_unique<PpdevPortIo>(findParports(), notice);
     return std::make_unique<AutoPortIo>(findParports(), notice);
 }
 } // namespace
 
 std::unique_ptr<PortIo> openPortIo(const PortIoOptions& options, const PortNotice& notice)
 {
-    auto backend = openBackend(options.mode, notice);
+    auto backend = openBackend(options, notice);
     if (options.tracePath.empty())
         return backend;
     return std::make_unique<TracePortIo>(std::move(backend), options.tracePath, notice);

@@ -12,6 +12,10 @@ namespace orvane {
 struct PortIoOptions {
     std::string mode = "auto";
     std::string tracePath;
+    // In auto mode, writes to a port the kernel does not offer go to the simulated card. Trellin
+    // turns this off: it exists to switch real cards off, and a simulated one would only hide
+    // that none was reached.
+    bool simulatorFallback = true;
     static PortIoOptions fromEnvironment();
 };
 

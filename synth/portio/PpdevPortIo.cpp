@@ -65,7 +65,8 @@ bool PpdevPortIo::claim(std::uint16_t base)
     if (port == m_ports.end()) {
         m_fds[base] = -1;
         if (m_notice)
-            m_notice("No parallel port at " + hexAddress(base) + ".");
+            m_notice("No parallel port at " + hexAddress(base) +
+                     ": the kernel lists none there (is module parport_pc loaded?).");
         return false;
     }
     const int fd = ::open(port->second.c_str(), O_RDWR | O_CLOEXEC);
@@ -89,15 +90,29 @@ bool PpdevPortIo::claim(std::uint16_t base)
 void PpdevPortIo::out32(std::uint16_t port, std::uint8_t value)
 {
     const std::uint16_t base = portBaseOf(port);
+    m_wentOut = false;
     if (!claim(base))
         return;
     unsigned char byte = value;
+    int request = 0;
     switch (portRegisterOf(port)) {
-    case PortRegister::Data: ::ioctl(m_fds[base], PPWDATA, &byte); break;
-    case PortRegister::Control: ::ioctl(m_fds[base], PPWCONTROL, &byte); break;
+    case PortRegister::Data: request = PPWDATA; break;
+    case PortRegister::Control: request = PPWCONTROL; break;
     case PortRegister::Status:
-    case PortRegister::Unused: break;
+    case PortRegister::Unused: return; // nothing a program can latch there
     }
+    if (::ioctl(m_fds[base], request, &byte) == 0) {
+        m_wentOut = true;
+        return;
+    }
+    // A claimed port that refuses a write has gone away (unplugged adapter, module unloaded);
+    // say so once and treat it as missing from now on. Only real hardware gets here.
+    const int error = errno;
+    ::ioctl(m_fds[base], PPRELEASE);
+    ::close(m_fds[base]);
+    m_fds[base] = -1;
+    if (m_notice)
+        m_notice("Lost " + m_ports[base] + " (" + std::strerror(error) + ").");
 }
 
 } // namespace orvane

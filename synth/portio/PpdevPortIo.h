@@ -28,11 +28,13 @@ public:
     // A port that cannot be opened is reported once and not tried again.
     bool claim(std::uint16_t base);
     void out32(std::uint16_t port, std::uint8_t value) override;
+    bool wentOut() const override { return m_wentOut; }
 
 private:
     std::map<std::uint16_t, std::string> m_ports;
     std::map<std::uint16_t, int> m_fds; // -1: tried and failed
     PortNotice m_notice;
+    bool m_wentOut = false;
 };
 
 } // namespace orvane

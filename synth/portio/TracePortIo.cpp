@@ -20,9 +20,15 @@ TracePortIo::TracePortIo(std::unique_ptr<PortIo> inner, const std::string& path,
                          const PortNotice& notice)
     : m_inner(std::move(inner))
 {
-    m_fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (m_fd < 0 && notice)
-        notice("Cannot write the port trace " + path + ": " + std::strerror(errno));
+    // O_NONBLOCK so that a FIFO nobody reads yet fails at once (ENXIO) instead of holding the
+    // program before its first write; once open, writes may wait for a slow reader as usual.
+    m_fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (m_fd < 0) {
+        if (notice)
+            notice("Cannot write the port trace " + path + ": " + std::strerror(errno));
+        return;
+    }
+    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
 }
 
 TracePortIo::~TracePortIo()
@@ -35,7 +41,8 @@ TracePortIo::~TracePortIo()
 void TracePortIo::out32(std::uint16_t port, std::uint8_t value)
 {
     m_inner->out32(port, value);
-    if (m_fd < 0)
+    // The trace tells what reached a port; a dropped write has been reported by the backend.
+    if (m_fd < 0 || !m_inner->wentOut())
         return;
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
                             std::chrono::steady_clock::now() - kProgramStart)

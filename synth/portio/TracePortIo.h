@@ -7,8 +7,8 @@
 
 namespace orvane {
 
-// A tee in front of the active backend: every write is passed on and also appended to a trace
-// file as "<microseconds since program start> <port> <value>". Lines are buffered and reach the
+// A tee in front of the active backend: every write is passed on and, when it went out, appended
+// to a trace file as "<microseconds since program start> <port> <value>". Lines are buffered and reach the
 // file at flush(), which the programs call at the end of every event, so another process can
 // follow the file while the program runs.
 class TracePortIo final : public PortIo {
@@ -20,6 +20,7 @@ public:
 
     void out32(std::uint16_t port, std::uint8_t value) override;
     void flush() override;
+    bool wentOut() const override { return m_inner->wentOut(); }
 
 private:
     std::unique_ptr<PortIo> m_inner;

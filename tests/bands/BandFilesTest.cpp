@@ -63,6 +63,46 @@ TEST(BandFiles, MissingFileIsAnAbsentBandAndUnwritableFolderIsReported)
     EXPECT_NE(written.find("APP1.dat"), std::string::npos) << written;
 }
 
+TEST(BandFiles, ASavedBandKeepsWhatTheUserSetUpAroundItsFile)
+{
+    test::TempDir dir;
+    BandConfig band;
+    band.bandNumber = 3;
+    band.startFreq = 3500000;
+
+    // A band file linked from elsewhere stays a link, and the file it names gets the record.
+    fs::create_directory(dir.path / "shared");
+    ASSERT_EQ(writeBandFile(dir.path / "shared" / "80m.dat", BandConfig{}), "");
+    fs::create_symlink("shared/80m.dat", dir.path / "APP3.dat");
+    ASSERT_EQ(writeBandFile(dir.path / "APP3.dat", band), "");
+    EXPECT_TRUE(fs::is_symlink(dir.path / "APP3.dat"));
+    EXPECT_EQ(readBandFile(dir.path / "shared" / "80m.dat"), band);
+
+    // A band file the user made read-only is not replaced, and the refusal says why.
+    const fs::path locked = dir.path / "APP4.dat";
+    ASSERT_EQ(writeBandFile(locked, BandConfig{}), "");
+    fs::permissions(locked, fs::perms(0444));
+    const std::string refused = writeBandFile(locked, band);
+    EXPECT_NE(refused.find("read-only"), std::string::npos) << refused;
+    EXPECT_EQ(readBandFile(locked), BandConfig{});
+    EXPECT_EQ(fs::status(locked).permissions(), fs::perms(0444));
+}
+
+TEST(BandFiles, WhatCannotBeReadAsAFileIsAnAbsentBandWithAReason)
+{
+    test::TempDir dir;
+    fs::create_directory(dir.path / "APP7.dat");
+    fs::create_symlink("/dev/zero", dir.path / "APP8.dat");
+    for (const char* name : {"APP7.dat", "APP8.dat"}) {
+        std::string error;
+        EXPECT_EQ(readBandFile(dir.path / name, &error), BandConfig{});
+        EXPECT_NE(error.find(name), std::string::npos) << error;
+        // Nor is it replaced by a save: what it is, the user decides.
+        EXPECT_NE(writeBandFile(dir.path / name, BandConfig{}), "");
+    }
+    EXPECT_TRUE(fs::is_directory(dir.path / "APP7.dat"));
+}
+
 TEST(BandTable, DeleteWritesTheEmptyRecordAndReadReplacesTheWholeSlot)
 {
     test::TempDir dir;

@@ -1,11 +1,15 @@
 #include "bands/HelpForm.h"
 
 #include "bands/AboutBox.h"
+#include "bands/ReadableColour.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -59,59 +63,156 @@ TEST(HelpForm, WithoutAParentItIsStillOneWindow)
     EXPECT_FALSE(help);
 }
 
-// The headings of the manual in their order, with the colour each must carry.
-TEST(HelpForm, ManualHasItsSectionsInOrderWithTheirColours)
+QPalette darkPalette()
 {
-    QWidget mainWindow;
-    const QTextDocument* manual = HelpForm::showManual(&mainWindow)->richTextBox()->document();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+    // A dark theme that leaves the link colour alone: the headings must not rely on it.
+    dark.setColor(QPalette::Link, QColor(0x00, 0x00, 0xff));
+    return dark;
+}
 
-    const QString blue = "#0000ff";
-    const QString red = "#ff0000";
-    const std::vector<std::pair<QString, QString>> expected = {
-        {"ORVANE HELP", blue},
-        {"THE INTERFACE", blue},
-        {"ACCESS TO THE PORT", red},
-        {"TRYING ORVANE WITHOUT HARDWARE", red},
-        {"CONFIGURING ORVANE", blue},
-        {"THE MENUS", red},
-        {"AUTOHIDE", red},
-        {"PORT", red},
-        {"DDS CHIP", red},
-        {"REF OSC FREQUENCY", red},
-        {"OUTPUT MODE", red},
-        {"BANDS", red},
-        {"PWR KEY", red},
-        {"STBY KEY", red},
-        {"SCAN MEM KEY", red},
-        {"SWP KEY", red},
-        {"THE KEYPAD", red},
-        {"ENTER KEY", red},
-        {"STEP KEY", red},
-        {"M>V KEY", red},
-        {"V>M KEY", red},
-        {"ADDITIONAL HELP", red},
+enum class Heading { Blue, Red };
+
+// The headings of the manual in their order, with the colour each must carry; in a light and in
+// a dark palette each heading keeps its colour and reads on the background (4.5:1 at least).
+TEST(HelpForm, ManualHasItsSectionsInOrderWithTheirColoursReadableLightAndDark)
+{
+    const std::vector<std::pair<QString, Heading>> expected = {
+        {"ORVANE HELP", Heading::Blue},
+        {"THE INTERFACE", Heading::Blue},
+        {"ACCESS TO THE PORT", Heading::Red},
+        {"TRYING ORVANE WITHOUT HARDWARE", Heading::Red},
+        {"CONFIGURING ORVANE", Heading::Blue},
+        {"THE MENUS", Heading::Red},
+        {"AUTOHIDE", Heading::Red},
+        {"PORT", Heading::Red},
+        {"DDS CHIP", Heading::Red},
+        {"REF OSC FREQUENCY", Heading::Red},
+        {"OUTPUT MODE", Heading::Red},
+        {"BANDS", Heading::Red},
+        {"PWR KEY", Heading::Red},
+        {"STBY KEY", Heading::Red},
+        {"SCAN MEM KEY", Heading::Red},
+        {"SWP KEY", Heading::Red},
+        {"THE KEYPAD", Heading::Red},
+        {"ENTER KEY", Heading::Red},
+        {"STEP KEY", Heading::Red},
+        {"M>V KEY", Heading::Red},
+        {"V>M KEY", Heading::Red},
+        {"KEYBOARD AND MOUSE WHEEL", Heading::Red},
+        {"REMOTE CONTROL", Heading::Red},
+        {"ADDITIONAL HELP", Heading::Red},
     };
 
-    std::vector<std::pair<QString, QString>> headings;
-    QFont body;
-    bool bodySeen = false;
-    for (QTextBlock block = manual->begin(); block.isValid(); block = block.next()) {
-        const QTextCharFormat format = block.begin().fragment().charFormat();
-        if (block.blockFormat().headingLevel() > 0) {
-            EXPECT_EQ(format.fontWeight(), QFont::Bold) << block.text().toStdString();
-            headings.emplace_back(block.text(), format.foreground().color().name());
-        } else if (!bodySeen && !block.text().isEmpty()) {
-            body = format.font();
-            bodySeen = true;
+    for (const QPalette& palette : {QPalette(Qt::white), darkPalette()}) {
+        SCOPED_TRACE(palette.color(QPalette::Base).name().toStdString());
+        QWidget mainWindow;
+        HelpForm* help = HelpForm::showManual(&mainWindow);
+        help->setPalette(palette);
+        const QColor background = help->richTextBox()->palette().color(QPalette::Base);
+        const QTextDocument* manual = help->richTextBox()->document();
+
+        std::vector<std::pair<QString, Heading>> headings;
+        QFont body;
+        bool bodySeen = false;
+        for (QTextBlock block = manual->begin(); block.isValid(); block = block.next()) {
+            const QTextCharFormat format = block.begin().fragment().charFormat();
+            if (block.blockFormat().headingLevel() > 0) {
+                const std::string name = block.text().toStdString();
+                EXPECT_EQ(format.fontWeight(), QFont::Bold) << name;
+                const QColor colour = format.foreground().color();
+                const bool blue = colour.blue() > colour.red() && colour.blue() > colour.green();
+                const bool red = colour.red() > colour.green() && colour.red() > colour.blue();
+                EXPECT_TRUE(blue || red) << name << " " << colour.name().toStdString();
+                EXPECT_GE(contrastRatio(colour, background), 4.5) << name;
+                headings.emplace_back(block.text(), blue ? Heading::Blue : Heading::Red);
+            } else if (!bodySeen && !block.text().isEmpty()) {
+                body = format.font();
+                bodySeen = true;
+            }
+        }
+        EXPECT_EQ(headings, expected);
+
+        ASSERT_TRUE(bodySeen);
+        EXPECT_EQ(body.pointSizeF(), 12.0);
+        // Times New Roman where it is installed, else the system's nearest serif face.
+        EXPECT_EQ(body.families().value(0), "Times New Roman");
+        EXPECT_EQ(body.families().value(body.families().size() - 1), "serif");
+    }
+}
+
+TEST(ReadableColour, KeepsAColourThatReadsAndShiftsOneThatDoesNot)
+{
+    // Pure blue on white already reads (8.6:1); on near-black it does not (2.4:1) and is lightened.
+    EXPECT_EQ(readableOn(Qt::blue, Qt::white), QColor(Qt::blue));
+    for (const QColor background : {QColor(Qt::white), QColor(0x1e, 0x1e, 0x1e), QColor(Qt::black),
+                                    QColor(0x80, 0x80, 0x80)}) {
+        for (const QColor wanted : {QColor(Qt::blue), QColor(Qt::red)}) {
+            const QColor shown = readableOn(wanted, background);
+            EXPECT_GE(contrastRatio(shown, background), 4.5)
+                << wanted.name().toStdString() << " on " << background.name().toStdString();
         }
     }
-    EXPECT_EQ(headings, expected);
+    EXPECT_DOUBLE_EQ(contrastRatio(Qt::black, Qt::white), 21.0);
+}
 
-    ASSERT_TRUE(bodySeen);
-    EXPECT_EQ(body.pointSizeF(), 12.0);
-    // Times New Roman where it is installed, else the system's nearest serif face.
-    EXPECT_EQ(body.families().value(0), "Times New Roman");
-    EXPECT_EQ(body.families().value(body.families().size() - 1), "serif");
+TEST(HelpForm, OpensCentredAcrossTheScreenAndCanBeResized)
+{
+    QWidget mainWindow;
+    HelpForm* help = HelpForm::showManual(&mainWindow);
+    const QRect screen = help->screen()->availableGeometry();
+    EXPECT_LE(std::abs(help->frameGeometry().center().x() - screen.center().x()), 1);
+
+    EXPECT_NE(help->minimumSize(), help->maximumSize());
+    help->resize(640, 480);
+    EXPECT_EQ(help->size(), QSize(640, 480));
+}
+
+TEST(HelpForm, CtrlFFindsInTheManualRoundTheEnd)
+{
+    QWidget mainWindow;
+    HelpForm* help = HelpForm::showManual(&mainWindow);
+    QApplication::setActiveWindow(help);
+    auto* bar = help->findChild<QWidget*>("FindBar");
+    auto* text = help->findChild<QLineEdit*>("FindText");
+    auto* status = help->findChild<QLabel*>("FindStatus");
+    ASSERT_TRUE(bar && text && status);
+    EXPECT_FALSE(bar->isVisible());
+
+    QTest::keyClick(help->richTextBox(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_TRUE(text->hasFocus());
+
+    // Typed: the first match is selected, and the view has scrolled to it.
+    QTest::keyClicks(text, "rigctl");
+    const auto selection = [&] { return help->richTextBox()->textCursor(); };
+    EXPECT_EQ(selection().selectedText().toLower(), "rigctl");
+    const int first = selection().selectionStart();
+
+    // Enter goes on to the next match, Shift+Enter back; past the last one, round to the first.
+    QTest::keyClick(text, Qt::Key_Return);
+    const int second = selection().selectionStart();
+    EXPECT_GT(second, first);
+    QTest::keyClick(text, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(selection().selectionStart(), first);
+    std::vector<int> seen{first};
+    for (int i = 0; i < 50 && (seen.size() == 1 || seen.back() != first); ++i) {
+        QTest::keyClick(text, Qt::Key_Return);
+        seen.push_back(selection().selectionStart());
+    }
+    EXPECT_EQ(seen.back(), first) << "round the end of the manual to the first match";
+    EXPECT_EQ(status->text(), "");
+
+    text->clear();
+    QTest::keyClicks(text, "no such words here");
+    EXPECT_EQ(status->text(), "Not found");
+
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(bar->isVisible());
 }
 
 TEST(HelpForm, ManualTellsHowToWireReachAndTryTheCard)
@@ -124,7 +225,9 @@ TEST(HelpForm, ManualTellsHowToWireReachAndTryTheCard)
     for (const char* needed :
          {"serial data", "W_CLK", "FQ_UD", "D3 to D6", "18 to 25", "control bit 0 (inverted)",
           "sudo adduser $USER lp", "log in again", "ORVANE_PORTIO=sim orvane", "auto", "ppdev",
-          "direct", "AD9850", "AD9851", "~/.local/share/Orvane/"})
+          "direct", "AD9850", "AD9851", "~/.local/share/Orvane/", "--port-io",
+          "systemctl --user enable trellin.service", "modprobe -a parport_pc ppdev",
+          "Shift+Up", "Page Up", "mouse wheel", "Hamlib NET rigctl", "localhost:4532", "RPRT -9"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(needed))) << needed;
 }
 

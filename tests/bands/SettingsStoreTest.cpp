@@ -2,6 +2,7 @@
 
 #include "bands/SettingsKeys.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TinyFileSystem.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -179,8 +180,64 @@ TEST_F(SettingsStoreTest, AFolderThatCannotBeCreatedIsToldOnce)
                           [this](const std::string& message) { told.push_back(message); });
     EXPECT_FALSE(blocked.writeWhole(keys::kBaseAddress, 632));
     EXPECT_FALSE(blocked.writeWhole(keys::kBaseAddress, 956));
-    EXPECT_EQ(blocked.readInt32(keys::kBaseAddress, 888), 888);
+    // The run goes on with what the user chose; it is written once the folder can be made.
+    EXPECT_EQ(blocked.readInt32(keys::kBaseAddress, 888), 956);
     EXPECT_EQ(told.size(), 1u);
+    std::filesystem::remove(dir.path / "blocker");
+    EXPECT_TRUE(blocked.writeWhole(keys::kMultiplier, 4));
+    EXPECT_EQ(fileText(dir.path / "blocker" / "Orvane" / "Orvane.conf"),
+              "[StartUp]\nBaseAddress=956\nMultiplier=4\n");
+}
+
+TEST_F(SettingsStoreTest, AFullDiskKeepsTheWholeFileAndTellsTheUser)
+{
+    const std::string before = "[StartUp]\nBaseAddress=632\nClock_Freq=180\n9850_Checked=False\n";
+    const auto run = test::onTinyFileSystem(dir.path, 64, [&]() -> std::string {
+        writeFile(file, before);
+        test::fillUp(dir.path);
+        // A change mid-session and the keys written at shutdown: none may cut the file.
+        if (store.writeWhole(keys::kStepIndex, 3))
+            return "a write onto a full disk said it was stored";
+        {
+            SettingsStore::Batch shutdown(store);
+            store.writeWhole(keys::kAppNumber, 2);
+            store.writeDouble(keys::kLastFrequency, 7040000.0);
+        }
+        if (fileText(file) != before)
+            return "the file now holds \"" + fileText(file) + "\"";
+        if (told.size() != 1 || told.front().find("No space left") == std::string::npos)
+            return "the user was not told of the full disk once";
+        // With room again, the next write brings every change of the run to the file.
+        std::filesystem::remove(dir.path / "filler");
+        if (!store.writeWhole(keys::kMultiplier, 4))
+            return "a write with room again failed";
+        const std::string after = before + "Step_Index=3\nApp_Number=2\nLast_Frequency=7040000\n"
+                                           "Multiplier=4\n";
+        return fileText(file) == after ? "" : "the file holds \"" + fileText(file) + "\"";
+    });
+    if (run == test::TinyFileSystemRun::Unavailable)
+        GTEST_SKIP() << "no private file system can be mounted here";
+    EXPECT_EQ(run, test::TinyFileSystemRun::Passed);
+}
+
+TEST_F(SettingsStoreTest, ABatchWritesItsChangesTogetherAtItsEnd)
+{
+    {
+        SettingsStore::Batch batch(store);
+        EXPECT_TRUE(store.writeWhole(keys::kAppNumber, 2));
+        EXPECT_TRUE(store.writeDouble(keys::kLastFrequency, 7040000.0));
+        EXPECT_EQ(store.readInt32(keys::kAppNumber, 1), 2);
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    EXPECT_EQ(fileText(file), "[StartUp]\nApp_Number=2\nLast_Frequency=7040000\n");
+}
+
+TEST_F(SettingsStoreTest, AByteOrderMarkBeforeTheSectionIsSkipped)
+{
+    writeFile(file, "\xEF\xBB\xBF[StartUp]\nBaseAddress=956\n");
+    EXPECT_EQ(store.readInt32(keys::kBaseAddress, 888), 956);
+    ASSERT_TRUE(store.writeWhole(keys::kBaseAddress, 632));
+    EXPECT_EQ(fileText(file), "[StartUp]\nBaseAddress=632\n");
 }
 
 } // namespace

@@ -5,10 +5,13 @@
 #include "bands/BandFiles.h"
 #include "bands/SettingsStore.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TinyFileSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <fstream>
 
 namespace orvane::test {
 namespace {
@@ -67,6 +70,54 @@ TEST_P(Orvane, StartsOffAndShutsDownOnASignalSavingItsState)
         EXPECT_TRUE(store().read("Form_Left").has_value());
         EXPECT_TRUE(store().read("Form_Top").has_value());
     }
+}
+
+TEST_F(Orvane, AFullDiskUnderTheSettingsKeepsThemAndSaysSo)
+{
+    const auto configFolder = dir.path / "config";
+    const std::string before = "[StartUp]\nBaseAddress=888\nClock_Freq=180\nApp_Number=2\n"
+                               "Last_Frequency=7040000\nRemote_Enabled=False\n";
+    const auto run = onTinyFileSystem(configFolder, 64, [&]() -> std::string {
+        const auto file = configFolder / "Orvane" / "Orvane.conf";
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << before;
+        fillUp(configFolder);
+
+        Program orvane(ORVANE_BINARY, environment());
+        if (!orvane.waitForTrace(trace(), 2))
+            return "orvane did not start: " + orvane.output();
+        if (orvane.stop(SIGTERM) != 0)
+            return "orvane did not shut down cleanly: " + orvane.output();
+        std::ifstream in(file);
+        const std::string after{std::istreambuf_iterator<char>(in), {}};
+        if (after != before)
+            return "the settings file now holds \"" + after + "\"";
+        if (orvane.output().find("No space left") == std::string::npos)
+            return "nobody was told: " + orvane.output();
+        return "";
+    });
+    if (run == TinyFileSystemRun::Unavailable)
+        GTEST_SKIP() << "no private file system can be mounted here";
+    EXPECT_EQ(run, TinyFileSystemRun::Passed);
+}
+
+TEST_F(Orvane, BandFilesThatAreNotFilesNeitherStopNorHangTheStart)
+{
+    const auto folder = dir.path / "data" / "Orvane";
+    std::filesystem::create_directory(folder / "APP7.dat");
+    ASSERT_EQ(::mkfifo((folder / "APP8.dat").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "APP9.dat");
+    std::filesystem::create_symlink(folder / "APP11.dat", folder / "APP10.dat");
+    std::filesystem::create_symlink(folder / "APP10.dat", folder / "APP11.dat");
+
+    Program orvane(ORVANE_BINARY, environment());
+    ASSERT_TRUE(orvane.waitForTrace(trace(), 2)) << orvane.output();
+    EXPECT_EQ(orvane.stop(SIGTERM), 0) << orvane.output();
+    for (const char* name : {"APP7.dat", "APP8.dat", "APP9.dat", "APP10.dat"})
+        EXPECT_NE(orvane.output().find(name), std::string::npos) << name << orvane.output();
+    // The good band came up as saved.
+    EXPECT_EQ(store().read("App_Number"), "2");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "APP7.dat"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, Orvane, testing::Values(SIGTERM, SIGINT, SIGHUP),

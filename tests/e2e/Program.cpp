@@ -35,9 +35,14 @@ std::vector<std::pair<int, int>> portWrites(const std::vector<TraceLine>& trace)
 Program::Program(const std::string& binary, const std::map<std::string, std::string>& environment,
                  const std::vector<std::string>& arguments)
 {
-    std::string pattern = (fs::temp_directory_path() / "orvane-output-XXXXXX").string();
-    const int outputFd = ::mkstemp(pattern.data());
-    m_outputFile = pattern;
+    const auto temporaryFile = [](fs::path& path) {
+        std::string pattern = (fs::temp_directory_path() / "orvane-output-XXXXXX").string();
+        const int fd = ::mkstemp(pattern.data());
+        path = pattern;
+        return fd;
+    };
+    const int outputFd = temporaryFile(m_outputFile);
+    const int errorFd = temporaryFile(m_errorFile);
 
     std::vector<std::string> variables;
     for (char** e = environ; *e; ++e) {
@@ -60,11 +65,12 @@ Program::Program(const std::string& binary, const std::map<std::string, std::str
     m_pid = ::fork();
     if (m_pid == 0) {
         ::dup2(outputFd, 1);
-        ::dup2(outputFd, 2);
+        ::dup2(errorFd, 2);
         ::execve(binary.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(outputFd);
+    ::close(errorFd);
     m_running = m_pid > 0;
 }
 
@@ -75,6 +81,7 @@ Program::~Program()
         ::waitpid(m_pid, nullptr, 0);
     }
     fs::remove(m_outputFile);
+    fs::remove(m_errorFile);
 }
 
 bool Program::waitForTrace(const fs::path& trace, std::size_t lines, std::chrono::seconds timeout)
@@ -113,12 +120,20 @@ int Program::stop(int signal, std::chrono::seconds timeout)
     return wait(timeout);
 }
 
-std::string Program::output() const
+namespace {
+std::string readWhole(const fs::path& file)
 {
-    std::ifstream in(m_outputFile);
+    std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
+} // namespace
+
+std::string Program::standardOutput() const { return readWhole(m_outputFile); }
+
+std::string Program::standardError() const { return readWhole(m_errorFile); }
+
+std::string Program::output() const { return standardOutput() + standardError(); }
 
 } // namespace orvane::test

@@ -37,12 +37,15 @@ public:
     int stop(int signal, std::chrono::seconds timeout = std::chrono::seconds(60));
     // Waits for the program to end by itself.
     int wait(std::chrono::seconds timeout = std::chrono::seconds(60));
-    // What it printed on stdout and stderr so far.
+    // What it printed so far: on stdout, on stderr, and both (stdout first).
+    std::string standardOutput() const;
+    std::string standardError() const;
     std::string output() const;
 
 private:
     int m_pid = -1;
     std::filesystem::path m_outputFile;
+    std::filesystem::path m_errorFile;
     int m_status = -1;
     bool m_running = false;
 };

@@ -1,29 +1,122 @@
-// Starts the real trellin binary and reads what it did from the port trace.
+// Starts the real trellin binary and reads what it did from its exit status, its output and the
+// port trace.
 
+#include "OrvaneVersion.h"
 #include "Program.h"
+#include "synth/portio/PpdevPortIo.h"
 #include "tests/support/TempDir.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace orvane::test {
 namespace {
 
-class Trellin : public testing::TestWithParam<const char*> {};
+using testing::HasSubstr;
+using Writes = std::vector<std::pair<int, int>>;
 
-TEST_P(Trellin, SwitchesBothUsualCardsOffAndEndsQuietly)
+const Writes kBothCardsOff = {{890, 1}, {634, 1}};
+
+struct TrellinCase {
+    const char* name;
+    const char* portIo;
+    std::vector<std::string> arguments;
+    // The case is about a machine the kernel knows no parallel port on.
+    bool needsNoParport;
+    int exitStatus;
+    Writes traced;
+    std::vector<std::string> onStdout;
+    std::vector<std::string> onStderr; // empty: nothing at all on stderr
+};
+
+const TrellinCase kCases[] = {
+    {"SimulatedCards", "sim", {}, false, 0, kBothCardsOff, {}, {}},
+    // Without a port there is nothing to switch off: each port is named with the reason, the
+    // trace stays empty, and the status tells a start-up script or systemd that it failed.
+    {"PpdevWithoutPort",
+     "ppdev",
+     {},
+     true,
+     1,
+     {},
+     {},
+     {"No parallel port at 0x378", "No parallel port at 0x278", "LPT1 (0x378) may still be on",
+      "LPT2 (0x278) may still be on"}},
+    // auto must not fall back to the simulator here: that would report success for a card
+    // nobody switched off.
+    {"AutoWithoutPort", "auto", {}, true, 1, {}, {}, {"0x378", "0x278", "may still be on"}},
+    {"Help",
+     "sim",
+     {"--help"},
+     false,
+     0,
+     {},
+     {"Usage: trellin", "ORVANE_PORTIO", "Exit status"},
+     {}},
+    {"Version",
+     "sim",
+     {"--version"},
+     false,
+     0,
+     {},
+     {"trellin " + std::string(kVersion) + "\n"},
+     {}},
+    {"UnknownOption",
+     "sim",
+     {"--bogus"},
+     false,
+     2,
+     {},
+     {},
+     {"unknown argument '--bogus'", "--help"}},
+    {"StrayArgument", "sim", {"lpt1"}, false, 2, {}, {}, {"'lpt1'"}},
+};
+
+void PrintTo(const TrellinCase& c, std::ostream* out)
 {
-    // In auto mode this machine may or may not have a parallel port; either way the same two
-    // writes are made, nothing is printed and the exit code is 0.
-    TempDir dir;
-    const auto trace = dir.path / "trace";
-    Program trellin(TRELLIN_BINARY, {{"ORVANE_PORTIO", GetParam()},
-                                     {"ORVANE_PORT_TRACE", trace.string()}});
-    EXPECT_EQ(trellin.wait(), 0);
-    EXPECT_EQ(trellin.output(), "");
-    EXPECT_EQ(portWrites(readTrace(trace)), (std::vector<std::pair<int, int>>{{890, 1}, {634, 1}}));
+    *out << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Trellin, testing::Values("sim", "auto"));
+class Trellin : public testing::TestWithParam<TrellinCase> {};
+
+TEST_P(Trellin, ExitStatusOutputAndTrace)
+{
+    const TrellinCase& c = GetParam();
+    if (c.needsNoParport && !findParports().empty())
+        GTEST_SKIP() << "this machine has a parallel port";
+    TempDir dir;
+    const auto trace = dir.path / "trace";
+    Program trellin(TRELLIN_BINARY,
+                    {{"ORVANE_PORTIO", c.portIo}, {"ORVANE_PORT_TRACE", trace.string()}},
+                    c.arguments);
+    EXPECT_EQ(trellin.wait(), c.exitStatus) << trellin.output();
+    EXPECT_EQ(portWrites(readTrace(trace)), c.traced);
+    if (c.onStdout.empty()) {
+        EXPECT_EQ(trellin.standardOutput(), "");
+    }
+    for (const std::string& text : c.onStdout)
+        EXPECT_THAT(trellin.standardOutput(), HasSubstr(text));
+    if (c.onStderr.empty()) {
+        EXPECT_EQ(trellin.standardError(), "");
+    }
+    for (const std::string& text : c.onStderr)
+        EXPECT_THAT(trellin.standardError(), HasSubstr(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Trellin, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TrellinTrace, AFifoNobodyReadsNeitherBlocksNorFailsTheRun)
+{
+    TempDir dir;
+    const auto fifo = dir.path / "trace";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    Program trellin(TRELLIN_BINARY,
+                    {{"ORVANE_PORTIO", "sim"}, {"ORVANE_PORT_TRACE", fifo.string()}});
+    EXPECT_EQ(trellin.wait(), 0) << "the cards were switched off; only the trace is missing";
+    EXPECT_THAT(trellin.standardError(), HasSubstr("Cannot write the port trace " + fifo.string()));
+}
 
 } // namespace
 } // namespace orvane::test

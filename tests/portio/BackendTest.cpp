@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace orvane {
 namespace {
@@ -74,8 +75,26 @@ TEST(PpdevPortIo, MissingPortDropsWritesAndIsReportedOnce)
     PpdevPortIo io({}, [&](const std::string&) { ++told; });
     EXPECT_FALSE(io.claim(0x378));
     io.out32(0x378, 1);
+    EXPECT_FALSE(io.wentOut());
     io.out32(0x37a, 1);
+    EXPECT_FALSE(io.wentOut());
     EXPECT_EQ(told, 1);
+}
+
+TEST(PpdevPortIo, PortThatCannotBeClaimedSaysWhichAndWhy)
+{
+    // Permission denied and a port busy with another driver are reached only on real hardware;
+    // a plain file fails the same claim with ENOTTY and takes the same path.
+    TempDir dir;
+    writeFile(dir.path / "parport0", "");
+    std::vector<std::string> notices;
+    PpdevPortIo io({{0x378, (dir.path / "parport0").string()}},
+                   [&](const std::string& text) { notices.push_back(text); });
+    io.out32(0x37a, 1);
+    EXPECT_FALSE(io.wentOut());
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_THAT(notices[0],
+                testing::HasSubstr("Cannot use " + (dir.path / "parport0").string() + " ("));
 }
 
 TEST(TracePortIo, AppendsOneLinePerWriteAndPassesItOn)
@@ -106,6 +125,37 @@ TEST(TracePortIo, AppendsOneLinePerWriteAndPassesItOn)
     EXPECT_EQ(rows[3][2], 0);
     EXPECT_LE(rows[1][0], rows[2][0]);
     EXPECT_LE(rows[2][0], rows[3][0]);
+}
+
+TEST(TracePortIo, RecordsOnlyWritesThatWentOut)
+{
+    TempDir dir;
+    const fs::path trace = dir.path / "trace";
+    {
+        TracePortIo io(
+            std::make_unique<PpdevPortIo>(std::map<std::uint16_t, std::string>{}, PortNotice{}),
+            trace.string(), {});
+        io.out32(890, 1);
+        EXPECT_FALSE(io.wentOut());
+        io.flush();
+    }
+    EXPECT_EQ(readFile(trace), "");
+}
+
+TEST(TracePortIo, AFifoWithoutReaderIsReportedAtOnceInsteadOfBlocking)
+{
+    TempDir dir;
+    const fs::path fifo = dir.path / "trace";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string notice;
+    auto recorder = std::make_unique<RecordingPortIo>();
+    RecordingPortIo& inner = *recorder;
+    TracePortIo io(std::move(recorder), fifo.string(),
+                   [&](const std::string& text) { notice = text; });
+    io.out32(890, 1);
+    io.flush();
+    EXPECT_THAT(notice, testing::HasSubstr("Cannot write the port trace " + fifo.string()));
+    EXPECT_EQ(inner.writes, (std::vector<PortWrite>{{890, 1}}));
 }
 
 TEST(TracePortIo, UnwritableFileIsReportedAndWritesStillReachThePort)

@@ -151,6 +151,41 @@ TEST_F(RemoteServerTest, DropsAClientIdleForTenMinutes)
     EXPECT_EQ(server.clientCount(), 0);
 }
 
+TEST_F(RemoteServerTest, SilentConnectionsCannotLockOthersOut)
+{
+    std::vector<std::unique_ptr<Client>> silent;
+    for (int i = 0; i < RemoteServer::kMaxClients - 1; ++i)
+        silent.push_back(connected());
+    auto station = connected();
+    EXPECT_TRUE(driveUntil([&] { return server.clientCount() == RemoteServer::kMaxClients; }));
+    EXPECT_EQ(station->exchange("f\n", 1), "7100000\n");
+
+    // Every place is taken: a newcomer pushes out the client heard from longest ago, the
+    // first silent one, and the station program that talked stays connected.
+    auto newcomer = connected();
+    EXPECT_EQ(newcomer->exchange("f\n", 1), "7100000\n");
+    EXPECT_TRUE(silent.front()->waitUntilClosed());
+    auto another = connected();
+    EXPECT_EQ(another->exchange("f\n", 1), "7100000\n");
+    EXPECT_TRUE(silent[1]->waitUntilClosed());
+    EXPECT_EQ(station->exchange("f\n", 1), "7100000\n");
+    EXPECT_EQ(server.clientCount(), RemoteServer::kMaxClients);
+}
+
+TEST_F(RemoteServerTest, DropsAClientThatLeavesALineUnfinished)
+{
+    auto quiet = connected();
+    auto halfway = connected();
+    // The answer to "f" shows the server has read the unfinished line sent with it.
+    EXPECT_EQ(halfway->exchange("f\nF 70", 1), "7100000\n");
+    clock.advance(RemoteServer::kPartialLineLimitMs - 1);
+    EXPECT_EQ(halfway->exchange("40000\nf\nF 71", 2), "RPRT 0\n7040000\n");
+    clock.advance(RemoteServer::kPartialLineLimitMs);
+    EXPECT_TRUE(halfway->waitUntilClosed());
+    EXPECT_TRUE(quiet->connected());
+    EXPECT_EQ(server.clientCount(), 1);
+}
+
 TEST_F(RemoteServerTest, ForgetsAClientThatHangsUp)
 {
     {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace orvane::files {
+
+// The one way this program replaces a file of its own. The new contents go to a temporary file
+// beside the target, every write and the flush to disk are checked, and only a complete file is
+// renamed over the old one, after which the folder is flushed too: a crash, a kill or a full disk
+// at any moment leaves either the old file or the new one, never a short one.
+//
+// A symbolic link is written through to the file it names; the file keeps its permissions and
+// owner. A file without write permission (for anybody, the superuser included) or in a folder
+// that cannot be written is not replaced: the save is refused.
+//
+// Returns an empty text when the new contents are in place, else a sentence saying why not; the
+// old file is then untouched.
+std::string saveFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Removes the temporary files that saves of `file` killed half-way left beside it.
+void removeLeftoverTemporaries(const std::filesystem::path& file);
+
+} // namespace orvane::files

@@ -1,0 +1,50 @@
+// Any bytes from a remote client, split anywhere: every answer is whole lines, a frequency set is
+// one the client sent in range, and the session never reads past a line's limit.
+
+#include "panel/remote/RigctlProtocol.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+class Rig final : public orvane::RemoteRig {
+public:
+    std::int32_t lastLoadHz() const override { return loaded; }
+    bool isSwitchedOn() const override { return on; }
+    bool isBusy() const override { return false; }
+    TuneResult tuneAsEntered(std::int32_t hz) override
+    {
+        if (hz < 7000000 || hz > 7300000)
+            return TuneResult::OutOfBand;
+        loaded = hz;
+        return TuneResult::Accepted;
+    }
+    std::int32_t loaded = 7100000;
+    bool on = true;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    Rig rig;
+    rig.on = (data[0] & 1) != 0;
+    orvane::rigctl::Session session(rig);
+    // The first byte also says where the rest is cut into reads.
+    const std::size_t cut = 1 + data[0] % 7;
+    std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    while (!rest.empty()) {
+        const auto out = session.feed(rest.substr(0, cut));
+        rest.remove_prefix(std::min(cut, rest.size()));
+        if (!out.text.empty() && out.text.back() != '\n')
+            std::abort();
+        if (rig.loaded < 7000000 || rig.loaded > 7300000)
+            std::abort();
+        if (out.close)
+            break;
+    }
+    return 0;
+}
