@@ -2,12 +2,12 @@
 // main window (offscreen), the display repaint included, into the simulated daughtercard.
 
 #include "bands/BandFiles.h"
-#include "bands/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "panel/FrontPanel.h"
 #include "panel/units/KeypadUnit.h"
-#include "panel/toolkit/PushKey.h"
-#include "panel/toolkit/QtClock.h"
-#include "panel/toolkit/QtSystemServices.h"
+#include "toolkit/PushKey.h"
+#include "toolkit/QtClock.h"
+#include "toolkit/QtSystemServices.h"
 #include "synth/portio/SimulatedCard.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "bands/BandConfig.h"
 #include "panel/model/PanelModel.h"
-#include "panel/toolkit/SystemServices.h"
-#include "panel/toolkit/Latin1.h"
+#include "toolkit/SystemServices.h"
+#include "toolkit/Latin1.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -82,19 +82,9 @@ void BandMenus::loadBandTable()
 
 void BandMenus::activateEditedBand(const EditedBandActivation& edited)
 {
-    ActiveBandRegisters& band = m_model.band();
-    band.activeBand = edited.activeBand;
-    band.activeBandName = edited.activeBandName.toLatin1().toStdString();
+    // The caption is the name as typed, before its Latin-1 bytes are kept.
+    m_model.activateEditedBand(edited);
     m_window.setWindowTitle(edited.activeBandName);
-    band.bandStart = edited.bandStart;
-    band.bandEnd = edited.bandEnd;
-    band.bandOffset = edited.bandOffset;
-    band.bandCorrection = edited.bandCorrection;
-    m_model.setAreaText(TextArea::OffsetBox, edited.offsetBoxText);
-    PanelModel& m = m_model;
-    m.setDisplayValue(edited.displayValue);
-    m.setDecPoint();
-    m.tune();
 }
 
 void BandMenus::loadBand(int n)

@@ -1,6 +1,6 @@
 #include "ChoiceMenu.h"
 
-#include "bands/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QMenu>
 

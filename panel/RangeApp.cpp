@@ -1,9 +1,9 @@
 #include "RangeApp.h"
 
 #include "panel/model/PanelState.h"
-#include "bands/SettingsText.h"
-#include "panel/toolkit/SystemServices.h"
-#include "panel/toolkit/Twips.h"
+#include "settings/SettingsText.h"
+#include "toolkit/SystemServices.h"
+#include "toolkit/Twips.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "StartupShutdown.h"
 
-#include "bands/SettingsKeys.h"
-#include "bands/SettingsStore.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 #include "panel/model/PanelModel.h"
-#include "panel/toolkit/Twips.h"
+#include "toolkit/Twips.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -5,9 +5,9 @@
 #include "FrontPanel.h"
 #include "OrvaneVersion.h"
 #include "bands/BandFiles.h"
-#include "bands/SettingsStore.h"
-#include "panel/toolkit/QtClock.h"
-#include "panel/toolkit/QtSystemServices.h"
+#include "settings/SettingsStore.h"
+#include "toolkit/QtClock.h"
+#include "toolkit/QtSystemServices.h"
 #include "synth/portio/PortIoFactory.h"
 
 #include <QAbstractEventDispatcher>

@@ -3,7 +3,7 @@
 
 #include "PanelModel.h"
 #include "bands/BandConfig.h"
-#include "panel/toolkit/Latin1.h"
+#include "toolkit/Latin1.h"
 #include "synth/TuningWord.h"
 
 namespace orvane {

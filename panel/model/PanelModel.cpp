@@ -153,6 +153,20 @@ void PanelModel::showActivatedOffset()
                                          m_band.bandOffsetOn, m_band.bandOffset)));
 }
 
+void PanelModel::activateEditedBand(const EditedBandActivation& edited)
+{
+    m_band.activeBand = edited.activeBand;
+    m_band.activeBandName = edited.activeBandName.toLatin1().toStdString();
+    m_band.bandStart = edited.bandStart;
+    m_band.bandEnd = edited.bandEnd;
+    m_band.bandOffset = edited.bandOffset;
+    m_band.bandCorrection = edited.bandCorrection;
+    setAreaText(TextArea::OffsetBox, edited.offsetBoxText);
+    setDisplayValue(edited.displayValue);
+    setDecPoint();
+    tune();
+}
+
 bool PanelModel::handle(ModeEvent event)
 {
     const ModeState next = nextMode(m_mode, event);

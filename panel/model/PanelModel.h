@@ -2,6 +2,7 @@
 
 #include "PanelMode.h"
 #include "PanelState.h"
+#include "bands/BandDialogHost.h"
 #include "bands/BandTable.h"
 #include "synth/DoTheMath.h"
 #include "synth/PortLink.h"
@@ -113,6 +114,10 @@ public:
     void activateBand(int n);
     // The offset line a band activation writes into OffsetBox (its visibility is left alone).
     void showActivatedOffset();
+    // The Edit dialog's Save: its band becomes the active one as typed, and its start is sent
+    // with the band's offset and correction. The band lines, the sweep range, BandOffsetOn and
+    // the step limit stay as they were.
+    void activateEditedBand(const EditedBandActivation& edited);
 
     // --- The mode ---
     PanelMode mode() const { return m_mode.mode; }

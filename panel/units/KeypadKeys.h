@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/toolkit/MouseButton.h"
+#include "toolkit/MouseButton.h"
 
 namespace orvane {
 

@@ -1,10 +1,10 @@
 #include "KeypadUnit.h"
 
 #include "MemoryKeys.h"
-#include "bands/SettingsKeys.h"
-#include "bands/SettingsStore.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 #include "panel/model/PanelModel.h"
-#include "panel/toolkit/Timer.h"
+#include "toolkit/Timer.h"
 
 namespace orvane {
 

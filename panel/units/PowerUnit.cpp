@@ -2,11 +2,11 @@
 
 #include "PanelWindow.h"
 #include "bands/BandConfig.h"
-#include "bands/SettingsKeys.h"
-#include "bands/SettingsStore.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 #include "panel/model/PanelModel.h"
-#include "panel/toolkit/Latin1.h"
-#include "panel/toolkit/Timer.h"
+#include "toolkit/Latin1.h"
+#include "toolkit/Timer.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "panel/model/MemoryCells.h"
 #include "panel/model/PanelModel.h"
-#include "panel/toolkit/Timer.h"
+#include "toolkit/Timer.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "panel/model/MenuChoices.h"
 #include "panel/model/PanelModel.h"
 #include "panel/model/SweepSequence.h"
-#include "panel/toolkit/Latin1.h"
-#include "panel/toolkit/Timer.h"
+#include "toolkit/Latin1.h"
+#include "toolkit/Timer.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // checks that every file it leaves is whole: the old contents or the new, never a mix or a cut.
 
 #include "bands/BandFiles.h"
-#include "bands/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "files/ReadFile.h"
 #include "files/SafeSave.h"
 #include "tests/support/TempDir.h"

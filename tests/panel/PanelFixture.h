@@ -1,12 +1,12 @@
 #pragma once
 
 #include "bands/BandFiles.h"
-#include "bands/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "panel/BandMenus.h"
 #include "panel/FrontPanel.h"
 #include "panel/RangeApp.h"
 #include "panel/model/MenuChoices.h"
-#include "panel/toolkit/PushKey.h"
+#include "toolkit/PushKey.h"
 #include "panel/units/KeypadUnit.h"
 #include "panel/units/PowerUnit.h"
 #include "panel/units/SweepUnit.h"

@@ -105,6 +105,25 @@ TEST_F(Model, ARefusedLoadSendsNothingAndKeepsTheLastLoadedFrequency)
     EXPECT_EQ(model.state().vfoRegister, 7050000) << "the entry itself was accepted";
 }
 
+TEST_F(Model, AnEditedBandSendsItsTypedStartWithItsOffsetAndCorrection)
+{
+    EditedBandActivation edited;
+    edited.activeBand = 5;
+    edited.activeBandName = "Forty";
+    edited.bandStart = 7000000;
+    edited.bandEnd = 7300000;
+    edited.bandOffset = 455000;
+    edited.bandCorrection = -15;
+    edited.offsetBoxText = "Offset 455000 Hz";
+    edited.displayValue = 7000000.4;
+    model.activateEditedBand(edited);
+    EXPECT_DOUBLE_EQ(model.vfoFreqMHz(), 7.4549854);
+    EXPECT_EQ(model.displayValue(), 7000000.4);
+    EXPECT_EQ(model.band().activeBandName, "Forty");
+    EXPECT_EQ(model.area(TextArea::OffsetBox).text, "Offset 455000 Hz");
+    EXPECT_TRUE(model.lastLoad().sent());
+}
+
 TEST_F(Model, SettersAnnounceOnlyChanges)
 {
     int values = 0, separators = 0, modes = 0;

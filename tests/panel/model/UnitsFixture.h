@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bands/BandFiles.h"
-#include "bands/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "panel/model/PanelModel.h"
 #include "panel/units/KeypadUnit.h"
 #include "panel/units/MemoryUnit.h"

@@ -1,6 +1,6 @@
-#include "synth/SynthConfigMenu.h"
+#include "panel/model/SynthConfigMenu.h"
 
-#include "bands/SettingsText.h"
+#include "settings/SettingsText.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

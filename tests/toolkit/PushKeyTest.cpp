@@ -1,4 +1,4 @@
-#include "panel/toolkit/PushKey.h"
+#include "toolkit/PushKey.h"
 
 #include <QSignalSpy>
 #include <QTest>

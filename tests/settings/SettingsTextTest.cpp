@@ -1,6 +1,6 @@
-#include "bands/SettingsText.h"
+#include "settings/SettingsText.h"
 
-#include "bands/ParseNumber.h"
+#include "settings/ParseNumber.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SynthConfig.h"
+#include "synth/SynthConfig.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "bands/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
-#include "bands/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TinyFileSystem.h"
 

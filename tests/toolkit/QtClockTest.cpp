@@ -1,4 +1,4 @@
-#include "panel/toolkit/QtClock.h"
+#include "toolkit/QtClock.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

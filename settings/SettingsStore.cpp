@@ -1,13 +1,16 @@
 #include "SettingsStore.h"
 
-#include "BandsLog.h"
 #include "SettingsDocument.h"
 #include "SettingsText.h"
 
 #include "files/ReadFile.h"
 #include "files/SafeSave.h"
 
+#include <QLoggingCategory>
 #include <QStandardPaths>
+
+// Messages of the settings store.
+Q_LOGGING_CATEGORY(lcSettings, "orvane.settings")
 
 namespace orvane
 {
@@ -71,7 +74,7 @@ T readConverted(const std::optional<std::string>& text, std::string_view key, T 
         return fallback;
     if (const auto value = parse(*text))
         return *value;
-    qCWarning(lcBands, "Setting %.*s holds \"%s\", which is not usable; using its default",
+    qCWarning(lcSettings, "Setting %.*s holds \"%s\", which is not usable; using its default",
               int(key.size()), key.data(), text->c_str());
     return fallback;
 }
@@ -105,7 +108,7 @@ double SettingsStore::readDouble(std::string_view key, double fallback) const
 bool SettingsStore::write(std::string_view key, std::string_view text)
 {
     if (!SettingsDocument::isStorable(key, text)) {
-        qCWarning(lcBands, "Refusing to store a malformed setting %.*s", int(key.size()),
+        qCWarning(lcSettings, "Refusing to store a malformed setting %.*s", int(key.size()),
                   key.data());
         return false;
     }
@@ -165,7 +168,7 @@ bool SettingsStore::writeDouble(std::string_view key, double value)
 
 void SettingsStore::fail(const std::string& what) const
 {
-    qCWarning(lcBands, "%s", what.c_str());
+    qCWarning(lcSettings, "%s", what.c_str());
     if (m_told)
         return;
     m_told = true;
