@@ -41,9 +41,9 @@ protected:
     {
         RangeApp* range = openRange();
         ASSERT_TRUE(range);
-        range->text2->setText(start);
-        range->text3->setText(end);
-        click(range->appRangeDone);
+        range->startBox->setText(start);
+        range->endBox->setText(end);
+        click(range->saveButton);
     }
     // One value sent per millisecond, and the display after each, for `ticks` milliseconds.
     struct Trace {
@@ -245,15 +245,15 @@ TEST_F(Sweep, RangeWindowShowsTheRangeAndSavesWholeHertz)
     ASSERT_TRUE(range);
     EXPECT_TRUE(range->isVisible());
     EXPECT_EQ(range->windowTitle(), "Sweep Range");
-    EXPECT_EQ(range->text2->text(), "7000000");
-    EXPECT_EQ(range->text3->text(), "7300000");
-    EXPECT_EQ(range->query2->text(), "Start Frequency");
-    EXPECT_EQ(range->appRangeDone->text(), "Save");
+    EXPECT_EQ(range->startBox->text(), "7000000");
+    EXPECT_EQ(range->endBox->text(), "7300000");
+    EXPECT_EQ(range->startLabel->text(), "Start Frequency");
+    EXPECT_EQ(range->saveButton->text(), "Save");
     EXPECT_TRUE(p().isEnabled()) << "modeless: the panel stays usable";
 
-    range->text2->setText("  7100000 ");
-    range->text3->setText("+7100005.5"); // nearest, ties to even
-    click(range->appRangeDone);
+    range->startBox->setText("  7100000 ");
+    range->endBox->setText("+7100005.5"); // nearest, ties to even
+    click(range->saveButton);
     EXPECT_EQ(p().model().band().sweepStart, 7100000);
     EXPECT_EQ(p().model().band().sweepEnd, 7100006);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -273,9 +273,9 @@ TEST_F(Sweep, RangeWindowRefusesTextThatIsNotAWholeNumberInRange)
         SCOPED_TRACE(bad);
         system.questions.clear();
         RangeApp* range = openRange();
-        range->text2->setText("7100000");
-        range->text3->setText(bad);
-        click(range->appRangeDone);
+        range->startBox->setText("7100000");
+        range->endBox->setText(bad);
+        click(range->saveButton);
         ASSERT_EQ(system.questions.size(), 1);
         EXPECT_TRUE(system.questions[0].contains("end frequency"))
             << system.questions[0].toStdString();
@@ -285,9 +285,9 @@ TEST_F(Sweep, RangeWindowRefusesTextThatIsNotAWholeNumberInRange)
         EXPECT_TRUE(range->isVisible()) << "the window stays open to correct the text";
     }
     RangeApp* range = openRange();
-    range->text2->setText("-2147483648");
-    range->text3->setText("2147483647");
-    click(range->appRangeDone);
+    range->startBox->setText("-2147483648");
+    range->endBox->setText("2147483647");
+    click(range->saveButton);
     EXPECT_EQ(p().model().band().sweepStart, -2147483648LL);
     EXPECT_EQ(p().model().band().sweepEnd, 2147483647);
 }
@@ -296,8 +296,8 @@ TEST_F(Sweep, RangeWindowCancelChangesNothing)
 {
     startOn();
     RangeApp* range = openRange();
-    range->text2->setText("1");
-    click(range->cancelRange);
+    range->startBox->setText("1");
+    click(range->cancelButton);
     EXPECT_FALSE(range->isVisible());
     EXPECT_EQ(p().model().band().sweepStart, 7000000);
 }
