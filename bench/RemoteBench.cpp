@@ -6,7 +6,7 @@
 
 #include "panel/remote/RemoteRig.h"
 #include "panel/remote/RemoteServer.h"
-#include "panel/toolkit/QtClock.h"
+#include "toolkit/QtClock.h"
 #include "synth/DoTheMath.h"
 #include "synth/portio/SimulatedCard.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panel/model/MenuChoices.h"
+
 #include <QObject>
 
 #include <functional>
@@ -19,14 +21,8 @@ class SettingsStore;
 class ChoiceMenu : public QObject {
     Q_OBJECT
 public:
-    struct Choice {
-        const char* name;
-        const char* caption;
-        int value;
-    };
-    using Choices = std::vector<Choice>;
-
-    ChoiceMenu(QMenu& parent, const char* name, const char* caption, Choices choices,
+    ChoiceMenu(QMenu& parent, const char* name, const char* caption,
+               std::span<const MenuChoice> choices,
                SettingsStore& settings, std::string_view key, int defaultValue,
                std::function<void(int)> onChoice);
 
@@ -40,7 +36,7 @@ private:
     void check(int value);
 
     QMenu* m_menu;
-    Choices m_choices;
+    std::span<const MenuChoice> m_choices;
     std::vector<QAction*> m_items;
     SettingsStore& m_settings;
     std::string_view m_key;

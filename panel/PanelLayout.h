@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/toolkit/Twips.h"
+#include "toolkit/Twips.h"
 
 #include <QRect>
 

@@ -1,6 +1,6 @@
 #include "ReferenceOscillatorDialog.h"
 
-#include "panel/toolkit/Twips.h"
+#include "toolkit/Twips.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>

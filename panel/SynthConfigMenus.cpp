@@ -2,8 +2,8 @@
 
 #include "ReferenceOscillatorDialog.h"
 #include "SynthSettings.h"
-#include "bands/ParseNumber.h"
-#include "bands/SettingsText.h"
+#include "settings/ParseNumber.h"
+#include "settings/SettingsText.h"
 
 #include <QAction>
 #include <QMenu>

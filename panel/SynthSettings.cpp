@@ -1,7 +1,7 @@
 #include "SynthSettings.h"
 
-#include "bands/SettingsKeys.h"
-#include "bands/SettingsStore.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 
 namespace orvane
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "synth/SynthConfigMenu.h"
+#include "panel/model/SynthConfigMenu.h"
 
 namespace orvane
 {

@@ -5,11 +5,10 @@
 #include "FrontPanel.h"
 #include "OrvaneVersion.h"
 #include "SingleInstance.h"
-#include "StartupShutdown.h"
 #include "bands/BandFiles.h"
-#include "bands/SettingsStore.h"
-#include "panel/toolkit/QtClock.h"
-#include "panel/toolkit/QtSystemServices.h"
+#include "settings/SettingsStore.h"
+#include "toolkit/QtClock.h"
+#include "toolkit/QtSystemServices.h"
 #include "synth/portio/PortIoFactory.h"
 
 #include <QAbstractEventDispatcher>
@@ -68,7 +67,7 @@ int main(int argc, char* argv[])
         panel.activateWindow();
     });
 
-    panel.lifecycle->startUp();
+    panel.startUp();
     panel.show();
     const int status = QApplication::exec();
     port->flush();

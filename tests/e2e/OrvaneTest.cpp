@@ -3,7 +3,7 @@
 
 #include "Program.h"
 #include "bands/BandFiles.h"
-#include "bands/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TinyFileSystem.h"
 

@@ -4,7 +4,7 @@
 
 #include "Program.h"
 #include "bands/BandFiles.h"
-#include "bands/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "synth/portio/SimulatedCard.h"
 #include "tests/support/TempDir.h"
 

@@ -1,7 +1,7 @@
 #include "panel/SynthConfigMenus.h"
 
-#include "bands/SettingsKeys.h"
-#include "bands/SettingsStore.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 #include "panel/ReferenceOscillatorDialog.h"
 #include "synth/DoTheMath.h"
 #include "synth/portio/RecordingPortIo.h"

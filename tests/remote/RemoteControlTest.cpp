@@ -1,6 +1,6 @@
 #include "panel/remote/RemoteControl.h"
 
-#include "bands/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "panel/remote/RemoteControlDialog.h"
 #include "panel/remote/RemoteServer.h"
 #include "panel/remote/RemoteSettings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/toolkit/SystemServices.h"
+#include "toolkit/SystemServices.h"
 
 #include <QStringList>
 

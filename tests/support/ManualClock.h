@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/toolkit/Timer.h"
+#include "toolkit/Timer.h"
 
 #include <algorithm>
 #include <vector>
