@@ -31,8 +31,9 @@ public:
 
     // The Edit dialog's Save: sets ActiveBand, ActiveBandName and the window caption, BandStart,
     // BandEnd, BandOffset, BandCorrection, the OffsetBox text and the display value, then sends
-    // the start with the band's offset and correction. Narrower than a Band > Load: the band lines (BandCode), the
-    // sweep range, BandOffsetOn and the step limit stay as they were; power and standby too.
+    // the start with the band's offset and correction. Narrower than a Band > Load: the band lines
+    // (BandCode), the sweep range, BandOffsetOn and the step limit stay as they were; power and
+    // standby too.
     virtual void activateEditedBand(const EditedBandActivation& band) = 0;
 };
 

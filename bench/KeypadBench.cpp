@@ -2,18 +2,17 @@
 // main window (offscreen), the display repaint included, into the simulated daughtercard.
 
 #include "bands/BandFiles.h"
-#include "settings/SettingsStore.h"
 #include "panel/FrontPanel.h"
 #include "panel/units/KeypadUnit.h"
+#include "settings/SettingsStore.h"
+#include "synth/portio/SimulatedCard.h"
 #include "toolkit/PushKey.h"
 #include "toolkit/QtClock.h"
 #include "toolkit/QtSystemServices.h"
-#include "synth/portio/SimulatedCard.h"
 
 #include <QApplication>
 #include <QTest>
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -88,8 +87,10 @@ void DigitAndEnter(benchmark::State& state)
 {
     Panel p;
     PushKey* seven = p.panel.findChild<PushKey*>(QStringLiteral("KeyPad%1").arg(6));
-    PushKey* zero = p.panel.findChild<PushKey*>(QStringLiteral("KeyPad%1").arg(KeypadUnit::kDigitZero));
-    PushKey* enter = p.panel.findChild<PushKey*>(QStringLiteral("KeyPad%1").arg(KeypadUnit::kEnter));
+    PushKey* zero =
+        p.panel.findChild<PushKey*>(QStringLiteral("KeyPad%1").arg(KeypadUnit::kDigitZero));
+    PushKey* enter =
+        p.panel.findChild<PushKey*>(QStringLiteral("KeyPad%1").arg(KeypadUnit::kEnter));
     for (auto _ : state) {
         state.PauseTiming();
         QTest::mouseClick(seven, Qt::LeftButton);

@@ -6,17 +6,16 @@
 //   sweep_bench [seconds per rate]
 
 #include "bands/BandFiles.h"
-#include "settings/SettingsStore.h"
 #include "panel/FrontPanel.h"
+#include "settings/SettingsStore.h"
+#include "synth/portio/SimulatedCard.h"
 #include "toolkit/PushKey.h"
 #include "toolkit/QtClock.h"
 #include "toolkit/QtSystemServices.h"
-#include "synth/portio/SimulatedCard.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -24,9 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numeric>
-
 #include <sys/resource.h>
-
 #include <vector>
 
 namespace {

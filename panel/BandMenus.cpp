@@ -2,8 +2,8 @@
 
 #include "bands/BandConfig.h"
 #include "panel/model/PanelModel.h"
-#include "toolkit/SystemServices.h"
 #include "toolkit/Latin1.h"
+#include "toolkit/SystemServices.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -100,9 +100,9 @@ void BandMenus::loadBand(int n)
 void BandMenus::deleteBand(int n)
 {
     m_system.beep();
-    const auto answer = m_system.ask(
-        "Delete This Band", QStringLiteral("Delete Band %1?").arg(n),
-        SystemServices::Icon::Question, SystemServices::Buttons::OkCancel);
+    const auto answer =
+        m_system.ask("Delete This Band", QStringLiteral("Delete Band %1?").arg(n),
+                     SystemServices::Icon::Question, SystemServices::Buttons::OkCancel);
     if (answer != SystemServices::Answer::Ok)
         return;
     const std::string error = m_model.bands().deleteBand(n);

@@ -4,7 +4,6 @@
 #include "bands/BandDialogs.h"
 
 #include <QObject>
-
 #include <array>
 #include <string>
 

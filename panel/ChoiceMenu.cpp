@@ -7,11 +7,10 @@
 namespace orvane {
 
 ChoiceMenu::ChoiceMenu(QMenu& parent, const char* name, const char* caption,
-                       std::span<const MenuChoice> choices,
-                       SettingsStore& settings, std::string_view key, int defaultValue,
-                       std::function<void(int)> onChoice)
-    : QObject(&parent), m_menu(parent.addMenu(caption)), m_choices(choices),
-      m_settings(settings), m_key(key), m_default(defaultValue), m_onChoice(std::move(onChoice))
+                       std::span<const MenuChoice> choices, SettingsStore& settings,
+                       std::string_view key, int defaultValue, std::function<void(int)> onChoice)
+    : QObject(&parent), m_menu(parent.addMenu(caption)), m_choices(choices), m_settings(settings),
+      m_key(key), m_default(defaultValue), m_onChoice(std::move(onChoice))
 {
     m_menu->setObjectName(name);
     for (const MenuChoice& choice : m_choices) {

@@ -3,7 +3,6 @@
 #include "panel/model/MenuChoices.h"
 
 #include <QObject>
-
 #include <functional>
 #include <span>
 #include <string_view>
@@ -22,9 +21,8 @@ class ChoiceMenu : public QObject {
     Q_OBJECT
 public:
     ChoiceMenu(QMenu& parent, const char* name, const char* caption,
-               std::span<const MenuChoice> choices,
-               SettingsStore& settings, std::string_view key, int defaultValue,
-               std::function<void(int)> onChoice);
+               std::span<const MenuChoice> choices, SettingsStore& settings, std::string_view key,
+               int defaultValue, std::function<void(int)> onChoice);
 
     // Start-up: the stored value (or the default), with its item checked; a stored value that
     // matches no item leaves every item unchecked and is used as it is.

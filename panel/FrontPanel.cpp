@@ -11,18 +11,18 @@
 #include "SynthConfigMenus.h"
 #include "bands/AboutBox.h"
 #include "bands/HelpForm.h"
-#include "settings/SettingsKeys.h"
 #include "panel/model/MenuChoices.h"
 #include "panel/remote/RemoteControl.h"
-#include "toolkit/Latin1.h"
-#include "toolkit/PushKey.h"
-#include "toolkit/SystemServices.h"
 #include "panel/units/KeypadUnit.h"
 #include "panel/units/MemoryUnit.h"
 #include "panel/units/PowerUnit.h"
 #include "panel/units/RemoteTuning.h"
 #include "panel/units/ScanUnit.h"
 #include "panel/units/SweepUnit.h"
+#include "settings/SettingsKeys.h"
+#include "toolkit/Latin1.h"
+#include "toolkit/PushKey.h"
+#include "toolkit/SystemServices.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -30,7 +30,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
-
 
 namespace orvane {
 
@@ -74,7 +73,7 @@ const AreaDesign kAreaDesigns[kTextAreas] = {
 
 // A text area over the display: borderless, pale green, bold dark green 12-point type.
 QLabel* makeTextArea(QWidget* parent, const AreaDesign& design, const QString& text,
-                 bool defaultInk = false)
+                     bool defaultInk = false)
 {
     auto* box = new QLabel(text, parent);
     box->setObjectName(design.name);
@@ -140,9 +139,9 @@ FrontPanel::FrontPanel(const Environment& environment, QWidget* parent)
     m_noticeLine = new QLabel(this);
     m_noticeLine->setObjectName("NoticeLine");
     statusBar()->addWidget(m_noticeLine, 1);
-    setFixedSize(layout::kWindow.width(),
-                 layout::kWindow.height() + menuBar()->sizeHint().height() +
-                     statusBar()->sizeHint().height());
+    setFixedSize(layout::kWindow.width(), layout::kWindow.height() +
+                                              menuBar()->sizeHint().height() +
+                                              statusBar()->sizeHint().height());
 }
 
 FrontPanel::~FrontPanel() = default;
@@ -172,9 +171,8 @@ void FrontPanel::buildFace()
     textArea(TextArea::OverUnderFlowBox)->setAlignment(Qt::AlignCenter);
     fitWidestText(textArea(TextArea::MemoryBox), "Mem 020");
 
-    for (auto [box, name, place] :
-         {std::tuple{&m_tuningWordBox, "Text1", layout::kTuningWordBox},
-          std::tuple{&m_loadWordBox, "Text2", layout::kBinaryWordBox}}) {
+    for (auto [box, name, place] : {std::tuple{&m_tuningWordBox, "Text1", layout::kTuningWordBox},
+                                    std::tuple{&m_loadWordBox, "Text2", layout::kBinaryWordBox}}) {
         *box = new QLineEdit(face);
         (*box)->setObjectName(name);
         (*box)->setGeometry(place);
@@ -257,8 +255,8 @@ void FrontPanel::buildMenus()
 
 void FrontPanel::buildUnits()
 {
-    m_power = std::make_unique<PowerUnit>(m_model, m_clock, m_settings,
-                                           static_cast<PanelWindow&>(*this));
+    m_power =
+        std::make_unique<PowerUnit>(m_model, m_clock, m_settings, static_cast<PanelWindow&>(*this));
     m_memory = std::make_unique<MemoryUnit>(m_model);
     m_keypad = std::make_unique<KeypadUnit>(m_model, m_clock, m_settings, *m_memory);
     m_scan = std::make_unique<ScanUnit>(m_model, m_clock);
@@ -276,13 +274,11 @@ void FrontPanel::buildUnits()
     sweepMenu->setObjectName("mnuSweep");
     m_sweepRangeItem = sweepMenu->addAction("&Range");
     m_sweepRangeItem->setObjectName("mnuSweepRange");
-    m_sweepStepMenu = std::make_unique<ChoiceMenu>(*sweepMenu, "mnuSweepStep", "&Step",
-                                                   kSweepSteps, m_settings,
-                                                   settings_keys::kSweepStep, 1,
+    m_sweepStepMenu = std::make_unique<ChoiceMenu>(*sweepMenu, "mnuSweepStep", "&Step", kSweepSteps,
+                                                   m_settings, settings_keys::kSweepStep, 1,
                                                    [this](int hz) { m_sweep->setStepSize(hz); });
-    m_sweepRateMenu = std::make_unique<ChoiceMenu>(*sweepMenu, "mnuSweepRate", "R&ate",
-                                                   kSweepRates, m_settings,
-                                                   settings_keys::kSweepTime, 1,
+    m_sweepRateMenu = std::make_unique<ChoiceMenu>(*sweepMenu, "mnuSweepRate", "R&ate", kSweepRates,
+                                                   m_settings, settings_keys::kSweepTime, 1,
                                                    [this](int ms) { m_sweep->setRate(ms); });
 
     m_remoteTuning = std::make_unique<RemoteTuning>(m_model);
@@ -357,7 +353,8 @@ void FrontPanel::connectModel()
         m_separators[0]->setVisible(shown.thousands);
         m_separators[1]->setVisible(shown.millions);
     });
-    connect(m, &PanelModel::blinkingChanged, this, [this](bool on) { m_display->setBlinkEnabled(on); });
+    connect(m, &PanelModel::blinkingChanged, this,
+            [this](bool on) { m_display->setBlinkEnabled(on); });
     connect(m, &PanelModel::areaChanged, this, &FrontPanel::showArea);
     connect(m, &PanelModel::areaRaised, this, [this](TextArea which) { textArea(which)->raise(); });
     connect(m, &PanelModel::bandNameChanged, this, &FrontPanel::setCaptionFromBandName);
@@ -367,7 +364,8 @@ void FrontPanel::connectModel()
         m_tuningWordBox->setText(QString::number(load.tuningWord, 'f', 0));
         m_loadWordBox->setText(QString::fromStdString(load.serialLoadWord));
     });
-    connect(m, &PanelModel::announced, this, [this](const QString& text) { m_display->announce(text); });
+    connect(m, &PanelModel::announced, this,
+            [this](const QString& text) { m_display->announce(text); });
     connect(m, &PanelModel::beeped, this, [this] { m_system.beep(); });
     connect(m, &PanelModel::notice, this, [this](const QString& text) { m_system.notify(text); });
     m_display->setValue(m_model.displayValue());
@@ -446,7 +444,10 @@ void FrontPanel::showRange()
     m_rangeApp->activateWindow();
 }
 
-void FrontPanel::startUp() { m_lifecycle->startUp(); }
+void FrontPanel::startUp()
+{
+    m_lifecycle->startUp();
+}
 
 void FrontPanel::restoreAutoHide(bool on)
 {
@@ -462,7 +463,10 @@ void FrontPanel::restoreMenus()
     m_sweepStepMenu->restore();
 }
 
-void FrontPanel::loadBandTable() { m_bandMenus->loadBandTable(); }
+void FrontPanel::loadBandTable()
+{
+    m_bandMenus->loadBandTable();
+}
 
 void FrontPanel::restoreRemote()
 {
@@ -471,16 +475,25 @@ void FrontPanel::restoreRemote()
         m_system.notify(m_remote->failure()); // not only in a dialog nobody has opened yet
 }
 
-void FrontPanel::minimise() { showMinimized(); }
+void FrontPanel::minimise()
+{
+    showMinimized();
+}
 
-void FrontPanel::setCaption(const QString& caption) { setWindowTitle(caption); }
+void FrontPanel::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
 
 void FrontPanel::setCaptionFromBandName()
 {
     setWindowTitle(fromLatin1(m_model.band().activeBandName));
 }
 
-void FrontPanel::showNotice(const QString& text) { m_noticeLine->setText(text); }
+void FrontPanel::showNotice(const QString& text)
+{
+    m_noticeLine->setText(text);
+}
 
 void FrontPanel::closeEvent(QCloseEvent* event)
 {

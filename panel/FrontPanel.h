@@ -6,7 +6,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -111,13 +110,13 @@ private:
     SettingsStore& m_settings;
 
     // Controls, named as on the designed form.
-    std::unique_ptr<DisplayControl> m_display;           // Glintar1
-    QWidget* m_displayCover = nullptr;                   // GreyDisplayBox
-    std::array<QLabel*, 2> m_separators{};               // CommaBox0 (thousands), CommaBox1
-    std::array<QLabel*, kTextAreas> m_textAreas{};       // StandByBox .. OffsetBox
-    QLineEdit* m_tuningWordBox = nullptr;                // Text1
-    QLineEdit* m_loadWordBox = nullptr;                  // Text2
-    std::array<PushKey*, 14> m_keyPad{};                 // KeyPad0 .. KeyPad13
+    std::unique_ptr<DisplayControl> m_display;     // Glintar1
+    QWidget* m_displayCover = nullptr;             // GreyDisplayBox
+    std::array<QLabel*, 2> m_separators{};         // CommaBox0 (thousands), CommaBox1
+    std::array<QLabel*, kTextAreas> m_textAreas{}; // StandByBox .. OffsetBox
+    QLineEdit* m_tuningWordBox = nullptr;          // Text1
+    QLineEdit* m_loadWordBox = nullptr;            // Text2
+    std::array<PushKey*, 14> m_keyPad{};           // KeyPad0 .. KeyPad13
     PushKey* m_pwrButton = nullptr;
     PushKey* m_stepButton = nullptr;
     PushKey* m_mwButton = nullptr; // V>M
@@ -126,16 +125,16 @@ private:
     LatchKey* m_sweepButton = nullptr;
     LatchKey* m_memoryButton = nullptr; // M>V
 
-    QMenu* m_bandMenu = nullptr;    // mnuApplication
-    QMenu* m_viewMenu = nullptr;    // mnuView
-    QMenu* m_programMenu = nullptr; // mnuProgram
-    QAction* m_viewTuningWord = nullptr;   // mnuViewTuneWord
-    QAction* m_viewLoadWord = nullptr;     // mnuViewBinary
-    QAction* m_viewOffset = nullptr;       // mnuViewOffset
-    QAction* m_autoHideItem = nullptr;     // mnupgmautohide
-    QAction* m_sweepRangeItem = nullptr;   // mnuSweepRange
-    QAction* m_helpItem = nullptr;         // mnuDDSHelp
-    QAction* m_aboutItem = nullptr;        // mnuAbout
+    QMenu* m_bandMenu = nullptr;         // mnuApplication
+    QMenu* m_viewMenu = nullptr;         // mnuView
+    QMenu* m_programMenu = nullptr;      // mnuProgram
+    QAction* m_viewTuningWord = nullptr; // mnuViewTuneWord
+    QAction* m_viewLoadWord = nullptr;   // mnuViewBinary
+    QAction* m_viewOffset = nullptr;     // mnuViewOffset
+    QAction* m_autoHideItem = nullptr;   // mnupgmautohide
+    QAction* m_sweepRangeItem = nullptr; // mnuSweepRange
+    QAction* m_helpItem = nullptr;       // mnuDDSHelp
+    QAction* m_aboutItem = nullptr;      // mnuAbout
     QLabel* m_noticeLine = nullptr;
 
     // Feature units.

@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QWidget>
 #include <QWheelEvent>
+#include <QWidget>
 
 namespace orvane {
 
@@ -68,7 +68,7 @@ bool KeyboardUnit::keyPress(int key, Qt::KeyboardModifiers modifiers)
         if (m_heldIndex < 0 && usable(index)) {
             m_heldIndex = index;
             m_keypad.mouseDown(index, modifiers & Qt::ShiftModifier ? MouseButton::Right
-                                                                            : MouseButton::Left);
+                                                                    : MouseButton::Left);
         }
         return true;
     }

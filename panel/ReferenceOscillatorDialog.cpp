@@ -10,11 +10,9 @@
 #include <QRadioButton>
 #include <QScreen>
 
-namespace orvane
-{
+namespace orvane {
 
-namespace
-{
+namespace {
 
 QFont boldTwelvePoint(QFont font)
 {

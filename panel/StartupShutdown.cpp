@@ -1,14 +1,13 @@
 #include "StartupShutdown.h"
 
+#include "panel/model/PanelModel.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
-#include "panel/model/PanelModel.h"
 #include "toolkit/Twips.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
-
 #include <cmath>
 
 namespace orvane {
@@ -25,8 +24,10 @@ void StartupShutdown::placeWindow()
     const QScreen* screen = m_window.screen() ? m_window.screen() : QApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const QSize size = m_window.frameSize().expandedTo(m_window.size());
-    const float centredLeft = static_cast<float>((area.width() - size.width()) / 2 * kTwipsPerPixel);
-    const float centredTop = static_cast<float>((area.height() - size.height()) / 2 * kTwipsPerPixel);
+    const float centredLeft =
+        static_cast<float>((area.width() - size.width()) / 2 * kTwipsPerPixel);
+    const float centredTop =
+        static_cast<float>((area.height() - size.height()) / 2 * kTwipsPerPixel);
     float left = m_settings.readSingle(settings_keys::kFormLeft, centredLeft);
     float top = m_settings.readSingle(settings_keys::kFormTop, centredTop);
     if (left < 0)

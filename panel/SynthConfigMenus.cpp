@@ -8,11 +8,9 @@
 #include <QAction>
 #include <QMenu>
 
-namespace orvane
-{
+namespace orvane {
 
-namespace
-{
+namespace {
 
 struct MenuItem {
     const char* name;

@@ -2,8 +2,7 @@
 
 #include "panel/model/SynthConfigMenu.h"
 
-namespace orvane
-{
+namespace orvane {
 
 class SettingsStore;
 

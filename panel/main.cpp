@@ -7,9 +7,9 @@
 #include "SingleInstance.h"
 #include "bands/BandFiles.h"
 #include "settings/SettingsStore.h"
+#include "synth/portio/PortIoFactory.h"
 #include "toolkit/QtClock.h"
 #include "toolkit/QtSystemServices.h"
-#include "synth/portio/PortIoFactory.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -42,14 +42,12 @@ int main(int argc, char* argv[])
     }
 
     orvane::QtSystemServices system(nullptr);
-    orvane::SettingsStore settings(orvane::SettingsStore::defaultPath(),
-                                   [&](const std::string& text) {
-                                       system.notify(QString::fromStdString(text));
-                                   });
-    const auto port = orvane::openPortIo(command.port,
-                                         [&](const std::string& text) {
-                                             system.notify(QString::fromStdString(text));
-                                         });
+    orvane::SettingsStore settings(
+        orvane::SettingsStore::defaultPath(),
+        [&](const std::string& text) { system.notify(QString::fromStdString(text)); });
+    const auto port = orvane::openPortIo(command.port, [&](const std::string& text) {
+        system.notify(QString::fromStdString(text));
+    });
     orvane::QtClock clock;
     orvane::FrontPanel panel({*port, clock, system, settings, orvane::defaultBandFolder()});
     system.setParentWindow(&panel);

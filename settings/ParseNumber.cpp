@@ -4,11 +4,9 @@
 #include <limits>
 #include <string>
 
-namespace orvane
-{
+namespace orvane {
 
-namespace
-{
+namespace {
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';

@@ -2,8 +2,7 @@
 
 #include <string_view>
 
-namespace orvane
-{
+namespace orvane {
 
 // The lenient reading of a number typed into a dialog: blanks, tabs and line feeds anywhere are
 // skipped; then an optional sign, digits with at most one '.' (always a period) and an optional

@@ -4,8 +4,7 @@
 
 // The keys of section [StartUp]. Spelled as they have always been written; the store matches
 // them without regard to case.
-namespace orvane::settings_keys
-{
+namespace orvane::settings_keys {
 
 inline constexpr std::string_view kFormLeft = "Form_Left";
 inline constexpr std::string_view kFormTop = "Form_Top";

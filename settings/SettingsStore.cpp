@@ -2,7 +2,6 @@
 
 #include "SettingsDocument.h"
 #include "SettingsText.h"
-
 #include "files/ReadFile.h"
 #include "files/SafeSave.h"
 
@@ -12,11 +11,9 @@
 // Messages of the settings store.
 Q_LOGGING_CATEGORY(lcSettings, "orvane.settings")
 
-namespace orvane
-{
+namespace orvane {
 
-namespace
-{
+namespace {
 
 // Fifteen short keys take well under a kilobyte; anything near this is not our file.
 constexpr std::size_t kMaxFileSize = 1 << 20;
@@ -42,14 +39,9 @@ std::optional<SettingsDocument>& SettingsStore::document() const
     files::removeLeftoverTemporaries(m_file);
     const files::FileRead file = files::readFile(m_file, kMaxFileSize);
     switch (file.outcome) {
-    case files::FileRead::Outcome::Missing:
-        m_document.emplace();
-        return m_document;
-    case files::FileRead::Outcome::Unreadable:
-        fail(file.error);
-        return m_document;
-    case files::FileRead::Outcome::Read:
-        break;
+    case files::FileRead::Outcome::Missing: m_document.emplace(); return m_document;
+    case files::FileRead::Outcome::Unreadable: fail(file.error); return m_document;
+    case files::FileRead::Outcome::Read: break;
     }
     m_document = SettingsDocument::parse(file.bytes);
     return m_document;
@@ -63,8 +55,7 @@ std::optional<std::string> SettingsStore::read(std::string_view key) const
     return document->read(key);
 }
 
-namespace
-{
+namespace {
 // The stored value converted by `parse`, or the fallback, saying why when the text is unusable.
 template <typename T, typename Parse>
 T readConverted(const std::optional<std::string>& text, std::string_view key, T fallback,

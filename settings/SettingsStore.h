@@ -10,8 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace orvane
-{
+namespace orvane {
 
 // The program's options and a little run state, kept between runs as text values in section
 // [StartUp] of a per-user INI file. Key names match without regard to letter case, and a key has
@@ -25,8 +24,7 @@ namespace orvane
 // the user is told once, through the callback, and a file that could not be read is never
 // overwritten. A change that could not be written stays in memory and goes out with the next
 // write that succeeds.
-class SettingsStore
-{
+class SettingsStore {
 public:
     using TellUser = std::function<void(const std::string& message)>;
 
@@ -57,8 +55,7 @@ public:
     bool writeDouble(std::string_view key, double value);
 
     // Writes made while a Batch lives reach the file together, in one save, when it ends.
-    class Batch
-    {
+    class Batch {
     public:
         explicit Batch(SettingsStore& store) : m_store(store) { ++m_store.m_batchDepth; }
         ~Batch();

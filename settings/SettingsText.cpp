@@ -5,11 +5,9 @@
 #include <cstdio>
 #include <limits>
 
-namespace orvane
-{
+namespace orvane {
 
-namespace
-{
+namespace {
 
 // Decimal text of `value` rounded to `digits` significant digits, without trailing zeros, in
 // fixed notation for every magnitude a setting holds and with an exponent only beyond that.

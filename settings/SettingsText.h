@@ -9,8 +9,7 @@
 // accept them and a little more (blanks around the text, any letter case for Booleans), and
 // answer nullopt for text that does not hold a value of the type, so the caller can fall back
 // to the key's default.
-namespace orvane
-{
+namespace orvane {
 
 std::string formatBool(bool value);       // "True" or "False"
 std::string formatWhole(long long value); // plain decimal digits, '-' when negative

@@ -2,11 +2,9 @@
 
 #include <QSocketNotifier>
 #include <QTimer>
-
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-
 #include <sys/timerfd.h>
 #include <unistd.h>
 

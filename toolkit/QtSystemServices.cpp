@@ -10,7 +10,10 @@ namespace orvane {
 
 QtSystemServices::QtSystemServices(QWidget* parent) : m_parent(parent) {}
 
-void QtSystemServices::beep() { QApplication::beep(); }
+void QtSystemServices::beep()
+{
+    QApplication::beep();
+}
 
 void QtSystemServices::notify(const QString& text)
 {

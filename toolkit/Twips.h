@@ -2,8 +2,7 @@
 
 #include <QRect>
 
-namespace orvane
-{
+namespace orvane {
 
 // Window layouts are given in twips, 1440 to the inch: 15 to a pixel at 96 pixels per inch.
 // Qt's logical pixels carry the screen's scaling from there.

@@ -3,8 +3,8 @@
 
 #include "PanelModel.h"
 #include "bands/BandConfig.h"
-#include "toolkit/Latin1.h"
 #include "synth/TuningWord.h"
+#include "toolkit/Latin1.h"
 
 namespace orvane {
 

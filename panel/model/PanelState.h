@@ -10,8 +10,8 @@ namespace orvane {
 struct PanelState {
     std::int32_t vfoRegister = 0;       // the last frequency the panel accepted
     std::int32_t memWriteFrequency = 0; // display value captured when V>M starts
-    int digitCount = 0;                 // digits of the entry in progress; 0 = next digit starts one
-    int stepIndex = 0;                  // 1..6 once powered on
+    int digitCount = 0; // digits of the entry in progress; 0 = next digit starts one
+    int stepIndex = 0;  // 1..6 once powered on
     int memReadIndex = 1;
     int memWriteIndex = 1;
     std::int32_t stepSize = 0;

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace orvane
-{
+namespace orvane {
 
-namespace
-{
+namespace {
 
 constexpr float kStandardClock9850 = 100.0f;
 constexpr float kStandardClock9851 = 180.0f; // 30 MHz crystal, 6x multiplier on

@@ -9,8 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace orvane
-{
+namespace orvane {
 
 enum class LptPort { Lpt1, Lpt2, Lpt3 };
 enum class OutputMode { X1, X2, X4 };
@@ -61,8 +60,7 @@ struct SynthChange {
 // The synthesizer configuration's menu groups and Reference Oscillator dialog as plain state:
 // the start-up restore and every handler's changes. Works on the SynthConfig its owner keeps
 // (the one the port link reads); sends and saves nothing itself.
-class SynthConfigMenu
-{
+class SynthConfigMenu {
 public:
     // How a clock is written in captions and the dialog: the settings' text form of a single.
     using FormatSingle = std::string (*)(float);

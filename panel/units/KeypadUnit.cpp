@@ -1,9 +1,9 @@
 #include "KeypadUnit.h"
 
 #include "MemoryKeys.h"
+#include "panel/model/PanelModel.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
-#include "panel/model/PanelModel.h"
 #include "toolkit/Timer.h"
 
 namespace orvane {

@@ -2,9 +2,9 @@
 
 #include "PanelWindow.h"
 #include "bands/BandConfig.h"
+#include "panel/model/PanelModel.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
-#include "panel/model/PanelModel.h"
 #include "toolkit/Latin1.h"
 #include "toolkit/Timer.h"
 

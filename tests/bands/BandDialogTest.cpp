@@ -2,8 +2,8 @@
 #include "bands/BandDialogs.h"
 #include "bands/BandFiles.h"
 #include "bands/BandTable.h"
-#include "toolkit/SystemServices.h"
 #include "tests/support/TempDir.h"
+#include "toolkit/SystemServices.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -12,7 +12,10 @@ protected:
     // Keys go to whatever has the focus on the panel, as they would for a user.
     QWidget* focus() { return key(0); }
     void keys(const char* text) { QTest::keyClicks(focus(), text); }
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(focus(), k, m); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(focus(), k, m);
+    }
     void wheel(int notches)
     {
         QWidget* display = displayWidget();
@@ -120,12 +123,12 @@ TEST_F(Keyboard, EveryKeyHasItsLegendForScreenReadersAndTabFollowsTheFace)
         QAbstractButton* key;
         const char* announced;
     };
-    for (const Step& step : {Step{standbyButton(), "Standby"}, Step{standbyButton(), "Active"},
-                             Step{memoryButton(), "Memory select"},
-                             Step{memoryButton(), "Memory select off"},
-                             Step{sweepButton(), "Sweeping"}, Step{sweepButton(), "Sweep stopped"},
-                             Step{scanButton(), "Scanning memory"},
-                             Step{scanButton(), "Scan stopped"}, Step{pwrButton(), "Power off"}}) {
+    for (const Step& step :
+         {Step{standbyButton(), "Standby"}, Step{standbyButton(), "Active"},
+          Step{memoryButton(), "Memory select"}, Step{memoryButton(), "Memory select off"},
+          Step{sweepButton(), "Sweeping"}, Step{sweepButton(), "Sweep stopped"},
+          Step{scanButton(), "Scanning memory"}, Step{scanButton(), "Scan stopped"},
+          Step{pwrButton(), "Power off"}}) {
         click(step.key);
         EXPECT_EQ(displayWidget()->accessibleDescription(), step.announced);
     }

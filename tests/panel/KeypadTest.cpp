@@ -84,11 +84,14 @@ TEST_F(Keypad, TuningWrapsAtTheBandLimits)
         double to;
     };
     const Case cases[] = {
-        {"UP by step reaching the end wraps to the start", 7299990, KeypadUnit::kUp, Qt::LeftButton, 7000000},
+        {"UP by step reaching the end wraps to the start", 7299990, KeypadUnit::kUp, Qt::LeftButton,
+         7000000},
         {"UP by 1 Hz reaching the end wraps", 7299999, KeypadUnit::kUp, Qt::RightButton, 7000000},
-        {"DN by 1 Hz from the start wraps to the end", 7000000, KeypadUnit::kDown, Qt::RightButton, 7300000},
+        {"DN by 1 Hz from the start wraps to the end", 7000000, KeypadUnit::kDown, Qt::RightButton,
+         7300000},
         {"DN by step stays on the start", 7000010, KeypadUnit::kDown, Qt::LeftButton, 7000000},
-        {"DN by step below the start wraps to the end", 7000005, KeypadUnit::kDown, Qt::LeftButton, 7300000},
+        {"DN by step below the start wraps to the end", 7000005, KeypadUnit::kDown, Qt::LeftButton,
+         7300000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,7 +147,8 @@ TEST_F(Keypad, StepCyclesWithinTheBandsLimitAndIsSaved)
         click(stepButton());
         seen.push_back(stepBox()->text());
     }
-    EXPECT_EQ(seen, (std::vector<QString>{"Step 100 Hz", "Step 1 KHz", "Step 10 KHz", "Step 10 Hz"}));
+    EXPECT_EQ(seen,
+              (std::vector<QString>{"Step 100 Hz", "Step 1 KHz", "Step 10 KHz", "Step 10 Hz"}));
     click(stepButton(), Qt::RightButton);
     EXPECT_EQ(stepBox()->text(), "Step 10 KHz");
     EXPECT_EQ(settings.read("Step_Index"), "4");
@@ -195,7 +199,8 @@ TEST_F(Keypad, TooltipsFollowTheMode)
 {
     hover(KeypadUnit::kEnter);
     EXPECT_EQ(key(KeypadUnit::kEnter)->toolTip(), "Loads Frequency into VFO Register");
-    EXPECT_EQ(key(KeypadUnit::kEnter)->accessibleDescription(), "Loads Frequency into VFO Register");
+    EXPECT_EQ(key(KeypadUnit::kEnter)->accessibleDescription(),
+              "Loads Frequency into VFO Register");
     ASSERT_TRUE(p().model().handle(ModeEvent::MemoryWriteBegun));
     hover(KeypadUnit::kClear);
     EXPECT_EQ(key(KeypadUnit::kClear)->toolTip(), "Clears Write to Memory Function");

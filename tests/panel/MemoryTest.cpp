@@ -1,5 +1,4 @@
 #include "PanelFixture.h"
-
 #include "panel/units/MemoryUnit.h"
 
 #include <QLabel>
@@ -90,9 +89,8 @@ TEST_F(Memory, ReleasingWithoutEnterReturnsToTheFrequencyBefore)
     EXPECT_EQ(takeWrites().size(), 124u);
     EXPECT_EQ(label(), "(hidden)");
     EXPECT_FALSE(p().model().memoryReading());
-    expectEnabled(
-        {key(0), key(KeypadUnit::kClear), standbyButton(), sweepButton(), scanButton()},
-        true);
+    expectEnabled({key(0), key(KeypadUnit::kClear), standbyButton(), sweepButton(), scanButton()},
+                  true);
 }
 
 TEST_F(Memory, EnterTakesTheBrowsedCellAsTheNewFrequencyAndReleasesMemoryRead)

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "bands/BandFiles.h"
-#include "settings/SettingsStore.h"
 #include "panel/BandMenus.h"
 #include "panel/FrontPanel.h"
 #include "panel/RangeApp.h"
 #include "panel/model/MenuChoices.h"
-#include "toolkit/PushKey.h"
 #include "panel/units/KeypadUnit.h"
 #include "panel/units/PowerUnit.h"
 #include "panel/units/SweepUnit.h"
+#include "settings/SettingsStore.h"
 #include "synth/portio/RecordingPortIo.h"
 #include "synth/portio/SimulatedCard.h"
 #include "tests/support/FakeSystemServices.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/TempDir.h"
+#include "toolkit/PushKey.h"
 
 #include <QAction>
 #include <QEnterEvent>
@@ -22,17 +22,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace orvane::test {
 
 // A band as the tests write it into a band file before start-up.
 inline BandConfig bandRecord(int number, const std::string& name, std::int32_t start,
-                             std::int32_t end, std::int32_t offset = 0,
-                             std::int32_t correction = 0)
+                             std::int32_t end, std::int32_t offset = 0, std::int32_t correction = 0)
 {
     BandConfig band;
     band.bandNumber = static_cast<std::int16_t>(number);
@@ -79,8 +77,7 @@ protected:
         QTest::mouseRelease(key, button);
     }
     // The window's controls, found by their names on the form as a test of the UI would.
-    template <class T = QWidget>
-    T* control(const QString& name)
+    template <class T = QWidget> T* control(const QString& name)
     {
         T* found = p().findChild<T*>(name);
         if (!found)

@@ -1,6 +1,6 @@
-#include "PanelFixture.h"
-
 #include "panel/units/RemoteTuning.h"
+
+#include "PanelFixture.h"
 
 #include <QLabel>
 
@@ -39,10 +39,10 @@ TEST_F(Remote, OutsideTheBandNothingChangesAndNothingBlinks)
 
 TEST_F(Remote, EveryModeThatHoldsTheKeypadIsBusy)
 {
-    for (QAbstractButton* mode : {static_cast<QAbstractButton*>(memoryButton()),
-                                  static_cast<QAbstractButton*>(scanButton()),
-                                  static_cast<QAbstractButton*>(sweepButton()),
-                                  static_cast<QAbstractButton*>(mwButton())}) {
+    for (QAbstractButton* mode :
+         {static_cast<QAbstractButton*>(memoryButton()),
+          static_cast<QAbstractButton*>(scanButton()), static_cast<QAbstractButton*>(sweepButton()),
+          static_cast<QAbstractButton*>(mwButton())}) {
         SCOPED_TRACE(mode->objectName().toStdString());
         click(mode);
         EXPECT_TRUE(rig().isBusy());

@@ -1,5 +1,4 @@
 #include "PanelFixture.h"
-
 #include "panel/ChoiceMenu.h"
 #include "panel/units/ScanUnit.h"
 
@@ -64,9 +63,8 @@ TEST_F(Scan, OccupiedCellsFollowEachOtherByTheDwellAndEmptyOnesTakeNoTime)
     EXPECT_EQ(p().model().state().vfoRegister, 7040000) << "the frequency from before the scan";
     for (QWidget* control : keypadKeys())
         EXPECT_FALSE(control->isEnabled());
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{pwrButton(), standbyButton(), stepButton(),
-                                         memoryButton(), sweepButton(), mwButton()})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             pwrButton(), standbyButton(), stepButton(), memoryButton(), sweepButton(), mwButton()})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_FALSE(p().power().autoHideRunning());
 }

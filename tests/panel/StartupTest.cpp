@@ -1,5 +1,4 @@
 #include "PanelFixture.h"
-
 #include "panel/ChoiceMenu.h"
 #include "panel/SynthConfigMenus.h"
 

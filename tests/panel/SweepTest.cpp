@@ -1,5 +1,4 @@
 #include "PanelFixture.h"
-
 #include "panel/ChoiceMenu.h"
 #include "panel/RangeApp.h"
 #include "panel/units/SweepUnit.h"
@@ -105,7 +104,8 @@ TEST_F(Sweep, PressSendsTheBandStartThenStepsOneValueEachRate)
         const Trace trace = run(static_cast<int>(c.sent.size()));
         EXPECT_EQ(trace.sent, c.sent);
         EXPECT_EQ(trace.shown, c.shown);
-        EXPECT_EQ(p().model().state().vfoRegister, 7040000) << "the sweep never touches the register";
+        EXPECT_EQ(p().model().state().vfoRegister, 7040000)
+            << "the sweep never touches the register";
     }
 }
 
@@ -118,9 +118,8 @@ TEST_F(Sweep, WhileSweepingOnlySwpAndTheMenusAnswer)
     EXPECT_EQ(sweepBox()->text(), "Sweep 100 Hz/msec");
     for (QWidget* control : keypadKeys())
         EXPECT_FALSE(control->isEnabled());
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{pwrButton(), stepButton(), scanButton(),
-                                         standbyButton(), memoryButton(), mwButton()})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             pwrButton(), stepButton(), scanButton(), standbyButton(), memoryButton(), mwButton()})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_FALSE(p().power().autoHideRunning());
 

@@ -9,10 +9,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace orvane
-{
-namespace
-{
+namespace orvane {
+namespace {
 
 namespace keys = settings_keys;
 
@@ -30,8 +28,7 @@ void writeFile(const std::filesystem::path& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
-class SettingsStoreTest : public testing::Test
-{
+class SettingsStoreTest : public testing::Test {
 protected:
     test::TempDir dir;
     std::filesystem::path file = dir.path / "Orvane" / "Orvane.conf";

@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-namespace orvane
-{
-namespace
-{
+namespace orvane {
+namespace {
 
 TEST(SettingsText, BooleansAndWholeNumbers)
 {

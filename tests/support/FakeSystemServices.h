@@ -3,7 +3,6 @@
 #include "toolkit/SystemServices.h"
 
 #include <QStringList>
-
 #include <deque>
 
 namespace orvane::test {

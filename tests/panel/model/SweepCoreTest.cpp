@@ -1,7 +1,7 @@
 #include "panel/model/MemoryCells.h"
+#include "panel/model/MenuChoices.h"
 #include "panel/model/StepCadence.h"
 #include "panel/model/SweepSequence.h"
-#include "panel/model/MenuChoices.h"
 
 #include <gtest/gtest.h>
 #include <vector>

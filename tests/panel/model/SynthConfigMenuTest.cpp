@@ -5,15 +5,12 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-namespace orvane
-{
-namespace
-{
+namespace orvane {
+namespace {
 
 using S = SynthSetting;
 
-class SynthConfigMenuTest : public testing::Test
-{
+class SynthConfigMenuTest : public testing::Test {
 protected:
     SynthConfig config;
     SynthConfigMenu menu{config, formatSingle};

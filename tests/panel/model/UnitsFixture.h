@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bands/BandFiles.h"
-#include "settings/SettingsStore.h"
 #include "panel/model/PanelModel.h"
 #include "panel/units/KeypadUnit.h"
 #include "panel/units/MemoryUnit.h"
@@ -9,6 +8,7 @@
 #include "panel/units/PowerUnit.h"
 #include "panel/units/ScanUnit.h"
 #include "panel/units/SweepUnit.h"
+#include "settings/SettingsStore.h"
 #include "synth/portio/SimulatedCard.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/TempDir.h"
