@@ -19,16 +19,14 @@ constexpr std::size_t kOffsetAt = 32;
 constexpr std::size_t kCorrectionAt = 36;
 constexpr std::size_t kCellsAt = 40;
 
-template <class Int>
-void put(BandRecord& record, std::size_t at, Int value)
+template <class Int> void put(BandRecord& record, std::size_t at, Int value)
 {
     auto bits = static_cast<std::make_unsigned_t<Int>>(value);
     for (std::size_t i = 0; i < sizeof(Int); ++i, bits >>= 8)
         record[at + i] = static_cast<std::uint8_t>(bits & 0xff);
 }
 
-template <class Int>
-Int get(const BandRecord& record, std::size_t at)
+template <class Int> Int get(const BandRecord& record, std::size_t at)
 {
     std::make_unsigned_t<Int> bits = 0;
     for (std::size_t i = sizeof(Int); i-- > 0;)

@@ -14,12 +14,12 @@ struct BandConfig {
     static constexpr int kMemoryCells = 20;
     static constexpr std::size_t kRecordSize = 120;
 
-    std::int16_t bandNumber = 0;           // the slot it was saved from; 0 in a deleted record
+    std::int16_t bandNumber = 0; // the slot it was saved from; 0 in a deleted record
     std::string bandName = std::string(kNameLength, ' '); // single-byte (Latin-1) characters
     std::int32_t startFreq = 0;
     std::int32_t endFreq = 0;
-    std::int16_t offsetOn = 0;             // 0 unchecked, 1 checked
-    std::int32_t offsetFreq = 0;           // IF offset: positive with the oscillator above
+    std::int16_t offsetOn = 0;   // 0 unchecked, 1 checked
+    std::int32_t offsetFreq = 0; // IF offset: positive with the oscillator above
     std::int32_t vfoCorrection = 0;
     std::array<std::int32_t, kMemoryCells> memCells{}; // cell k (1..20) at index k - 1; 0 = empty
 

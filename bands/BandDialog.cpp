@@ -3,11 +3,10 @@
 #include "BandDialogHost.h"
 #include "BandTable.h"
 #include "BandsLog.h"
-#include "ParseNumber.h"
-#include "panel/toolkit/Latin1.h"
-#include "panel/toolkit/SystemServices.h"
-#include "panel/toolkit/Twips.h"
-#include "synth/TuningWord.h"
+#include "settings/ParseNumber.h"
+#include "toolkit/Latin1.h"
+#include "toolkit/SystemServices.h"
+#include "toolkit/Twips.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -266,7 +265,6 @@ void EditApp::afterSave(const Fields& fields)
     band.bandCorrection = fields.correction;
     band.offsetBoxText = QStringLiteral("Offset %1 Hz").arg(fields.offset);
     band.displayValue = fields.typedStart;
-    band.vfoFreqMHz = calcVfoFreq(fields.typedStart, fields.offset, fields.correction);
     host().activateEditedBand(band);
 }
 

@@ -6,8 +6,8 @@
 namespace orvane {
 
 // What the Edit dialog's Save makes of the panel: the edited band becomes the active band from the
-// dialog's fields as typed, and its start frequency goes out to the synthesizer. Every value is
-// worked out by the dialog; the panel only puts them in place.
+// dialog's fields as typed, and its start frequency goes out to the synthesizer. The dialog hands
+// the typed values back; the panel works out the output frequency from them.
 struct EditedBandActivation {
     int activeBand = 0;     // ActiveBand: the dialog's band
     QString activeBandName; // ActiveBandName and the main window's caption: the name as typed
@@ -17,7 +17,6 @@ struct EditedBandActivation {
     std::int32_t bandCorrection = 0;
     QString offsetBoxText;   // "Offset 455000 Hz": plain decimal, whether or not the offset is on
     double displayValue = 0; // the start frequency as typed, not rounded
-    double vfoFreqMHz = 0;   // calcVfoFreq(displayValue, bandOffset, bandCorrection)
 
     friend bool operator==(const EditedBandActivation&, const EditedBandActivation&) = default;
 };
@@ -31,9 +30,10 @@ public:
     virtual void showBandPresent(int n, const QString& caption) = 0;
 
     // The Edit dialog's Save: sets ActiveBand, ActiveBandName and the window caption, BandStart,
-    // BandEnd, BandOffset, BandCorrection, the OffsetBox text, the display value and VfoFreqMHz,
-    // then SetDecPoint and DoTheMath. Narrower than a Band > Load: the band lines (BandCode), the
-    // sweep range, BandOffsetOn and the step limit stay as they were; power and standby too.
+    // BandEnd, BandOffset, BandCorrection, the OffsetBox text and the display value, then sends
+    // the start with the band's offset and correction. Narrower than a Band > Load: the band lines
+    // (BandCode), the sweep range, BandOffsetOn and the step limit stay as they were; power and
+    // standby too.
     virtual void activateEditedBand(const EditedBandActivation& band) = 0;
 };
 

@@ -2,5 +2,5 @@
 
 #include <QLoggingCategory>
 
-// Messages of the bands and settings subsystem ("orvane.bands").
+// Messages of the bands subsystem ("orvane.bands").
 Q_DECLARE_LOGGING_CATEGORY(lcBands)

@@ -2,7 +2,7 @@
 
 #include "HelpFindBar.h"
 #include "ReadableColour.h"
-#include "panel/toolkit/Twips.h"
+#include "toolkit/Twips.h"
 
 #include <QApplication>
 #include <QEvent>

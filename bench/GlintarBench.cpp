@@ -5,14 +5,12 @@
 
 #include <Glintar/Glintar.h>
 #include <Glintar/PropertyBag.h>
-
 #include <QApplication>
 #include <QImage>
 #include <QLCDNumber>
 #include <benchmark/benchmark.h>
 
-namespace
-{
+namespace {
 
 constexpr QSize kFrontPanel(289, 121);
 

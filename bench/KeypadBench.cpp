@@ -2,19 +2,17 @@
 // main window (offscreen), the display repaint included, into the simulated daughtercard.
 
 #include "bands/BandFiles.h"
-#include "bands/SettingsStore.h"
 #include "panel/FrontPanel.h"
-#include "panel/KeypadUnit.h"
-#include "panel/StartupShutdown.h"
-#include "panel/toolkit/PushKey.h"
-#include "panel/toolkit/QtClock.h"
-#include "panel/toolkit/QtSystemServices.h"
+#include "panel/units/KeypadUnit.h"
+#include "settings/SettingsStore.h"
 #include "synth/portio/SimulatedCard.h"
+#include "toolkit/PushKey.h"
+#include "toolkit/QtClock.h"
+#include "toolkit/QtSystemServices.h"
 
 #include <QApplication>
 #include <QTest>
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -53,9 +51,9 @@ struct Panel {
         settings.write("App_Number", "1");
         settings.write("AutoHide", "False");
         settings.write("Last_Frequency", "7040000");
-        panel.lifecycle->startUp();
+        panel.startUp();
         panel.show();
-        QTest::mouseClick(panel.pwrButton, Qt::LeftButton);
+        QTest::mouseClick(panel.findChild<PushKey*>("PwrButton"), Qt::LeftButton);
     }
     ~Panel() { std::filesystem::remove_all(folder); }
 
@@ -71,7 +69,7 @@ struct Panel {
 void UpClick(benchmark::State& state)
 {
     Panel p;
-    PushKey* up = p.panel.keyPad[KeypadUnit::kUp];
+    PushKey* up = p.panel.findChild<PushKey*>(QStringLiteral("KeyPad%1").arg(KeypadUnit::kUp));
     for (auto _ : state) {
         const long before = p.port.writes;
         const auto start = Clock::now();
@@ -88,9 +86,11 @@ void UpClick(benchmark::State& state)
 void DigitAndEnter(benchmark::State& state)
 {
     Panel p;
-    PushKey* seven = p.panel.keyPad[6];
-    PushKey* zero = p.panel.keyPad[KeypadUnit::kDigitZero];
-    PushKey* enter = p.panel.keyPad[KeypadUnit::kEnter];
+    PushKey* seven = p.panel.findChild<PushKey*>(QStringLiteral("KeyPad%1").arg(6));
+    PushKey* zero =
+        p.panel.findChild<PushKey*>(QStringLiteral("KeyPad%1").arg(KeypadUnit::kDigitZero));
+    PushKey* enter =
+        p.panel.findChild<PushKey*>(QStringLiteral("KeyPad%1").arg(KeypadUnit::kEnter));
     for (auto _ : state) {
         state.PauseTiming();
         QTest::mouseClick(seven, Qt::LeftButton);

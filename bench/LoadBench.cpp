@@ -18,8 +18,7 @@ public:
     }
 };
 
-template <class Port>
-void frequencyChange(benchmark::State& state)
+template <class Port> void frequencyChange(benchmark::State& state)
 {
     SynthConfig config;
     config.refClockMHz = 180;
@@ -36,8 +35,14 @@ void frequencyChange(benchmark::State& state)
     }
 }
 
-void DiscardingBackend(benchmark::State& state) { frequencyChange<DiscardingPortIo>(state); }
-void SimulatedCard(benchmark::State& state) { frequencyChange<SimPortIo>(state); }
+void DiscardingBackend(benchmark::State& state)
+{
+    frequencyChange<DiscardingPortIo>(state);
+}
+void SimulatedCard(benchmark::State& state)
+{
+    frequencyChange<SimPortIo>(state);
+}
 
 BENCHMARK(DiscardingBackend);
 BENCHMARK(SimulatedCard);

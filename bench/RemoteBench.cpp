@@ -6,9 +6,9 @@
 
 #include "panel/remote/RemoteRig.h"
 #include "panel/remote/RemoteServer.h"
-#include "panel/toolkit/QtClock.h"
 #include "synth/DoTheMath.h"
 #include "synth/portio/SimulatedCard.h"
+#include "toolkit/QtClock.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>

@@ -6,19 +6,16 @@
 //   sweep_bench [seconds per rate]
 
 #include "bands/BandFiles.h"
-#include "bands/SettingsStore.h"
-#include "panel/DisplayRegister.h"
 #include "panel/FrontPanel.h"
-#include "panel/StartupShutdown.h"
-#include "panel/toolkit/PushKey.h"
-#include "panel/toolkit/QtClock.h"
-#include "panel/toolkit/QtSystemServices.h"
+#include "settings/SettingsStore.h"
 #include "synth/portio/SimulatedCard.h"
+#include "toolkit/PushKey.h"
+#include "toolkit/QtClock.h"
+#include "toolkit/QtSystemServices.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -26,9 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numeric>
-
 #include <sys/resource.h>
-
 #include <vector>
 
 namespace {
@@ -99,10 +94,10 @@ std::vector<double> runFor(double seconds)
 // interval after each step's load.
 void freshInterval(FrontPanel& panel, int rateMs)
 {
-    panel.setDisplayValue(panel.displayValue() + 1);
-    panel.displayRegister->calcVfoFreq();
-    panel.displayRegister->setDecPoint();
-    panel.displayRegister->doTheMath();
+    PanelModel& model = panel.model();
+    model.setDisplayValue(model.displayValue() + 1);
+    model.setDecPoint();
+    model.tune();
     QTimer::singleShot(rateMs, Qt::PreciseTimer, &panel, [&panel, rateMs] {
         if (panel.property("reference").toBool())
             freshInterval(panel, rateMs);
@@ -130,9 +125,9 @@ void measure(int rateMs, double seconds, bool reference)
     QtClock clock;
     QtSystemServices system{nullptr};
     FrontPanel panel({port, clock, system, settings, folder});
-    panel.lifecycle->startUp();
+    panel.startUp();
     panel.show();
-    QTest::mouseClick(panel.pwrButton, Qt::LeftButton);
+    QTest::mouseClick(panel.findChild<PushKey*>("PwrButton"), Qt::LeftButton);
     runFor(0.7); // the power-on load
 
     port.resetCount();
@@ -144,7 +139,7 @@ void measure(int rateMs, double seconds, bool reference)
         port.loadsEnded.push_back(Steady::now()); // stands for the band start
         freshInterval(panel, rateMs);
     } else {
-        QTest::mouseClick(panel.sweepButton, Qt::LeftButton);
+        QTest::mouseClick(panel.findChild<LatchKey*>("SweepButton"), Qt::LeftButton);
     }
     const std::vector<double> waits = runFor(seconds);
     const double wall = std::chrono::duration<double>(Steady::now() - wallBefore).count();
@@ -152,7 +147,7 @@ void measure(int rateMs, double seconds, bool reference)
     if (reference)
         panel.setProperty("reference", false);
     else
-        QTest::mouseClick(panel.sweepButton, Qt::LeftButton);
+        QTest::mouseClick(panel.findChild<LatchKey*>("SweepButton"), Qt::LeftButton);
     port.recording = false;
 
     // The first load is the band start, sent together with the first step.

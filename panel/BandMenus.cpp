@@ -1,11 +1,9 @@
 #include "BandMenus.h"
 
-#include "DisplayRegister.h"
-#include "FrontPanel.h"
-#include "KeypadUnit.h"
 #include "bands/BandConfig.h"
-#include "panel/toolkit/SystemServices.h"
-#include "panel/toolkit/Latin1.h"
+#include "panel/model/PanelModel.h"
+#include "toolkit/Latin1.h"
+#include "toolkit/SystemServices.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -29,8 +27,9 @@ constexpr Submenu kSubmenus[4] = {
 
 } // namespace
 
-BandMenus::BandMenus(FrontPanel& panel, QMenu& bandMenu)
-    : QObject(&panel), m_panel(panel), m_dialogs(panel.bands, *this, panel.system, &panel)
+BandMenus::BandMenus(PanelModel& model, SystemServices& system, QWidget& window, QMenu& bandMenu)
+    : QObject(&window), m_model(model), m_system(system), m_window(window),
+      m_dialogs(model.bands(), *this, system, &window)
 {
     for (std::size_t kind = 0; kind < 4; ++kind) {
         QMenu* submenu = bandMenu.addMenu(kSubmenus[kind].caption);
@@ -74,105 +73,49 @@ void BandMenus::showBandAbsent(int n)
 void BandMenus::loadBandTable()
 {
     for (int n = 1; n <= BandTable::kSlots; ++n) {
-        reportFileError(m_panel.bands.readBandFile(n));
-        const BandConfig& band = m_panel.bands.slot(n);
+        reportFileError(m_model.bands().readBandFile(n));
+        const BandConfig& band = m_model.bands().slot(n);
         if (band.presentAtStart())
             showBandPresent(n, fromLatin1(band.bandName));
     }
 }
 
-void BandMenus::activateBand(int n)
-{
-    const BandConfig& slot = m_panel.bands.slot(n);
-    ActiveBandRegisters& band = m_panel.band;
-    // The number stored in the record, not the slot it was read from.
-    band.activeBand = slot.bandNumber;
-    band.activeBandName = slot.bandName;
-    band.bandStart = slot.startFreq;
-    band.bandEnd = slot.endFreq;
-    band.bandOffsetOn = slot.offsetOn != 0;
-    band.bandOffset = slot.offsetFreq;
-    band.bandCorrection = slot.vfoCorrection;
-    m_panel.setCaptionFromBandName(band.activeBandName);
-    band.sweepStart = band.bandStart;
-    band.sweepEnd = band.bandEnd;
-    m_panel.link.setBand(n); // the filter lines follow the slot
-    m_panel.keypad->applyStepLimit();
-    showActivatedOffset();
-}
-
-void BandMenus::showActivatedOffset()
-{
-    m_panel.offsetBox->setText(QString::fromStdString(
-        activatedOffsetText(m_panel.band.bandOffsetOn, m_panel.band.bandOffset)));
-}
-
 void BandMenus::activateEditedBand(const EditedBandActivation& edited)
 {
-    ActiveBandRegisters& band = m_panel.band;
-    band.activeBand = edited.activeBand;
-    band.activeBandName = edited.activeBandName.toLatin1().toStdString();
-    m_panel.setWindowTitle(edited.activeBandName);
-    band.bandStart = edited.bandStart;
-    band.bandEnd = edited.bandEnd;
-    band.bandOffset = edited.bandOffset;
-    band.bandCorrection = edited.bandCorrection;
-    m_panel.offsetBox->setText(edited.offsetBoxText);
-    m_panel.setDisplayValue(edited.displayValue);
-    m_panel.vfoFreqMHz = edited.vfoFreqMHz;
-    m_panel.displayRegister->setDecPoint();
-    m_panel.displayRegister->doTheMath();
+    // The caption is the name as typed, before its Latin-1 bytes are kept.
+    m_model.activateEditedBand(edited);
+    m_window.setWindowTitle(edited.activeBandName);
 }
 
 void BandMenus::loadBand(int n)
 {
-    reportFileError(m_panel.bands.readBandFile(n));
-    activateBand(n);
-    m_panel.setDisplayValue(m_panel.band.bandStart);
-    m_panel.displayRegister->setDecPoint();
-    m_panel.displayRegister->updateVfo();
+    reportFileError(m_model.bands().readBandFile(n));
+    m_model.activateBand(n);
+    PanelModel& m = m_model;
+    m.setDisplayValue(m.band().bandStart);
+    m.setDecPoint();
+    m.tune();
 }
 
 void BandMenus::deleteBand(int n)
 {
-    m_panel.system.beep();
-    const auto answer = m_panel.system.ask(
-        "Delete This Band", QStringLiteral("Delete Band %1?").arg(n),
-        SystemServices::Icon::Question, SystemServices::Buttons::OkCancel);
+    m_system.beep();
+    const auto answer =
+        m_system.ask("Delete This Band", QStringLiteral("Delete Band %1?").arg(n),
+                     SystemServices::Icon::Question, SystemServices::Buttons::OkCancel);
     if (answer != SystemServices::Answer::Ok)
         return;
-    const std::string error = m_panel.bands.deleteBand(n);
+    const std::string error = m_model.bands().deleteBand(n);
     reportFileError(error);
     if (error.empty())
         showBandAbsent(n);
     // The active band stays as it is, even when it was this one.
 }
 
-void BandMenus::storeMemoryCell()
-{
-    PanelState& s = m_panel.state;
-    s.memoryWriteMode = false;
-    m_panel.memoryBox->setText({});
-    m_panel.memoryBox->hide();
-    const int active = m_panel.band.activeBand;
-    if (!BandTable::validSlot(active))
-        return;
-    BandConfig record = m_panel.bands.slot(active);
-    if (s.memWriteIndex >= 1 && s.memWriteIndex <= BandConfig::kMemoryCells) {
-        const auto hertz = toHertz(m_panel.displayValue());
-        if (!hertz) {
-            m_panel.system.notify("The frequency does not fit a memory cell; nothing was stored.");
-            return;
-        }
-        record.memCell(s.memWriteIndex) = *hertz;
-    }
-    reportFileError(m_panel.bands.replaceSlot(active, record));
-}
-
 void BandMenus::reportFileError(const std::string& error)
 {
     if (!error.empty())
-        m_panel.system.notify(QString::fromStdString(error));
+        m_system.notify(QString::fromStdString(error));
 }
 
 } // namespace orvane

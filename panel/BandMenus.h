@@ -4,7 +4,6 @@
 #include "bands/BandDialogs.h"
 
 #include <QObject>
-
 #include <array>
 #include <string>
 
@@ -13,14 +12,16 @@ class QMenu;
 
 namespace orvane {
 
-class FrontPanel;
+class PanelModel;
+class SystemServices;
 
 // The Band menu's Load, New, Edit and Delete submenus, one entry per slot, and what they do to
 // the band table and the active band.
 class BandMenus : public QObject, public BandDialogHost {
     Q_OBJECT
 public:
-    BandMenus(FrontPanel& panel, QMenu& bandMenu);
+    // The menus go into `bandMenu`; the dialogs and the caption belong to `window`.
+    BandMenus(PanelModel& model, SystemServices& system, QWidget& window, QMenu& bandMenu);
 
     // Start-up: reads all fifteen band files and shows which bands exist.
     void loadBandTable();
@@ -28,16 +29,10 @@ public:
     // enabled, captioned "Band #n".
     void showBandPresent(int n, const QString& caption) override;
     void showBandAbsent(int n);
-    // Makes slot n the active band from the table, without reading its file and without sending.
-    void activateBand(int n);
     // Band > Load > n: read the file, activate it, tune to its start and send.
     void loadBand(int n);
     // Band > Delete > n, after the user confirms.
     void deleteBand(int n);
-    // The V>M commit: the displayed frequency into the chosen cell of the active band.
-    void storeMemoryCell();
-    // The offset line a band activation writes (its visibility is left alone).
-    void showActivatedOffset();
     // The Edit dialog's Save: its band becomes the active one as typed, and is sent.
     void activateEditedBand(const EditedBandActivation& edited) override;
 
@@ -52,7 +47,9 @@ private:
     static std::size_t index(int n) { return static_cast<std::size_t>(n - 1); }
     void reportFileError(const std::string& error);
 
-    FrontPanel& m_panel;
+    PanelModel& m_model;
+    SystemServices& m_system;
+    QWidget& m_window;
     BandDialogs m_dialogs;
     // Load, New, Edit, Delete.
     std::array<std::array<QAction*, 15>, 4> m_items{};

@@ -1,21 +1,21 @@
 #include "ChoiceMenu.h"
 
-#include "bands/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QMenu>
 
 namespace orvane {
 
-ChoiceMenu::ChoiceMenu(QMenu& parent, const char* name, const char* caption, Choices choices,
-                       SettingsStore& settings, std::string_view key, int defaultValue,
-                       std::function<void(int)> onChoice)
-    : QObject(&parent), m_menu(parent.addMenu(caption)), m_choices(std::move(choices)),
-      m_settings(settings), m_key(key), m_default(defaultValue), m_onChoice(std::move(onChoice))
+ChoiceMenu::ChoiceMenu(QMenu& parent, const char* name, const char* caption,
+                       std::span<const MenuChoice> choices, SettingsStore& settings,
+                       std::string_view key, int defaultValue, std::function<void(int)> onChoice)
+    : QObject(&parent), m_menu(parent.addMenu(caption)), m_choices(choices), m_settings(settings),
+      m_key(key), m_default(defaultValue), m_onChoice(std::move(onChoice))
 {
     m_menu->setObjectName(name);
-    for (const Choice& choice : m_choices) {
+    for (const MenuChoice& choice : m_choices) {
         QAction* item = m_menu->addAction(choice.caption);
-        item->setObjectName(choice.name);
+        item->setObjectName(choice.item);
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, value = choice.value] {
             check(value);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QObject>
+#include "panel/model/MenuChoices.h"
 
+#include <QObject>
 #include <functional>
 #include <span>
 #include <string_view>
@@ -19,16 +20,9 @@ class SettingsStore;
 class ChoiceMenu : public QObject {
     Q_OBJECT
 public:
-    struct Choice {
-        const char* name;
-        const char* caption;
-        int value;
-    };
-    using Choices = std::vector<Choice>;
-
-    ChoiceMenu(QMenu& parent, const char* name, const char* caption, Choices choices,
-               SettingsStore& settings, std::string_view key, int defaultValue,
-               std::function<void(int)> onChoice);
+    ChoiceMenu(QMenu& parent, const char* name, const char* caption,
+               std::span<const MenuChoice> choices, SettingsStore& settings, std::string_view key,
+               int defaultValue, std::function<void(int)> onChoice);
 
     // Start-up: the stored value (or the default), with its item checked; a stored value that
     // matches no item leaves every item unchecked and is used as it is.
@@ -40,7 +34,7 @@ private:
     void check(int value);
 
     QMenu* m_menu;
-    Choices m_choices;
+    std::span<const MenuChoice> m_choices;
     std::vector<QAction*> m_items;
     SettingsStore& m_settings;
     std::string_view m_key;

@@ -1,15 +1,14 @@
 #include "DisplayControl.h"
 
 #include "bands/BandConfig.h"
+
 #include <Glintar/ControlRegistry.h>
 #include <Glintar/PropertyBag.h>
-
 #include <QAccessible>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QWidget>
-
 #include <cmath>
 
 Q_LOGGING_CATEGORY(lcDisplay, "orvane.panel.display")
@@ -40,9 +39,10 @@ DisplayControl::DisplayControl(QWidget* parent, const QRect& place)
     // The display's design: a 9-cell frequency readout, dark green on pale green, no frame.
     QFile stored(QStringLiteral(":/orvane/Glintar1.properties"));
     QString error;
-    const auto bag = stored.open(QIODevice::ReadOnly)
-                         ? glintar::PropertyBag::fromText(QString::fromUtf8(stored.readAll()), &error)
-                         : std::nullopt;
+    const auto bag =
+        stored.open(QIODevice::ReadOnly)
+            ? glintar::PropertyBag::fromText(QString::fromUtf8(stored.readAll()), &error)
+            : std::nullopt;
     if (bag)
         QMetaObject::invokeMethod(m_control, "readProperties", Q_ARG(glintar::PropertyBag, *bag));
     else
@@ -69,7 +69,10 @@ QVariant DisplayControl::get(qint32 dispId) const
     return result;
 }
 
-double DisplayControl::value() const { return get(kValueId).toDouble(); }
+double DisplayControl::value() const
+{
+    return get(kValueId).toDouble();
+}
 
 void DisplayControl::setValue(double hertz)
 {
@@ -77,9 +80,15 @@ void DisplayControl::setValue(double hertz)
     m_control->setAccessibleName(QStringLiteral("Frequency %1").arg(spokenFrequency(hertz)));
 }
 
-void DisplayControl::setBlinkEnabled(bool on) { put(kBlinkEnabledId, on); }
+void DisplayControl::setBlinkEnabled(bool on)
+{
+    put(kBlinkEnabledId, on);
+}
 
-bool DisplayControl::blinkEnabled() const { return get(kBlinkEnabledId).toBool(); }
+bool DisplayControl::blinkEnabled() const
+{
+    return get(kBlinkEnabledId).toBool();
+}
 
 void DisplayControl::announce(const QString& text)
 {

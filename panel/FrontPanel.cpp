@@ -3,27 +3,26 @@
 #include "BandMenus.h"
 #include "ChoiceMenu.h"
 #include "DisplayControl.h"
-#include "DisplayRegister.h"
 #include "KeyboardUnit.h"
-#include "KeypadUnit.h"
-#include "MemoryUnit.h"
 #include "PanelFace.h"
 #include "PanelLayout.h"
-#include "PowerUnit.h"
-#include "RemoteTuning.h"
-#include "ScanUnit.h"
+#include "RangeApp.h"
 #include "StartupShutdown.h"
-#include "SweepUnit.h"
 #include "SynthConfigMenus.h"
 #include "bands/AboutBox.h"
-#include "bands/BandConfig.h"
 #include "bands/HelpForm.h"
-#include "bands/SettingsKeys.h"
-#include "bands/SettingsStore.h"
+#include "panel/model/MenuChoices.h"
 #include "panel/remote/RemoteControl.h"
-#include "panel/toolkit/PushKey.h"
-#include "panel/toolkit/SystemServices.h"
-#include "panel/toolkit/Latin1.h"
+#include "panel/units/KeypadUnit.h"
+#include "panel/units/MemoryUnit.h"
+#include "panel/units/PowerUnit.h"
+#include "panel/units/RemoteTuning.h"
+#include "panel/units/ScanUnit.h"
+#include "panel/units/SweepUnit.h"
+#include "settings/SettingsKeys.h"
+#include "toolkit/Latin1.h"
+#include "toolkit/PushKey.h"
+#include "toolkit/SystemServices.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -31,9 +30,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
-
-#include <algorithm>
-#include <limits>
 
 namespace orvane {
 
@@ -59,13 +55,30 @@ QPushButton#PwrButton { color: #ff7a66; }
 QPushButton#PwrButton:disabled { color: #80858b; }
 )";
 
+// The text areas over the display, in TextArea's order: name on the form, place, and what a
+// screen reader calls them.
+struct AreaDesign {
+    const char* name;
+    QRect place;
+    const char* spoken;
+};
+const AreaDesign kAreaDesigns[kTextAreas] = {
+    {"StandByBox", layout::kStandByBox, "Standby"},
+    {"SweepBox", layout::kSweepBox, "Sweep step and rate"},
+    {"StepBox", layout::kStepBox, "Tuning step"},
+    {"OverUnderFlowBox", layout::kOverUnderFlowBox, "Out of range"},
+    {"MemoryBox", layout::kMemoryBox, "Memory cell"},
+    {"OffsetBox", layout::kOffsetBox, "Frequency offset"},
+};
+
 // A text area over the display: borderless, pale green, bold dark green 12-point type.
-QLabel* textArea(QWidget* parent, const char* name, const QRect& place, const QString& text,
-                 bool defaultInk = false)
+QLabel* makeTextArea(QWidget* parent, const AreaDesign& design, const QString& text,
+                     bool defaultInk = false)
 {
     auto* box = new QLabel(text, parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
+    box->setObjectName(design.name);
+    box->setGeometry(design.place);
+    box->setAccessibleName(design.spoken);
     QFont font;
     font.setFamilies({"MS Sans Serif", "DejaVu Sans", "Sans Serif"});
     font.setPointSize(12);
@@ -106,8 +119,8 @@ QPixmap commaPicture(const QSize& size)
 } // namespace
 
 FrontPanel::FrontPanel(const Environment& environment, QWidget* parent)
-    : QMainWindow(parent), bands(environment.bandFolder), link(environment.port, config),
-      clock(environment.clock), system(environment.system), settings(environment.settings)
+    : QMainWindow(parent), m_model(environment.port, environment.bandFolder),
+      m_clock(environment.clock), m_system(environment.system), m_settings(environment.settings)
 {
     setObjectName("Form1");
     setWindowTitle("Orvane - Elbrin");
@@ -117,58 +130,18 @@ FrontPanel::FrontPanel(const Environment& environment, QWidget* parent)
 
     buildFace();
     buildMenus();
-
-    displayRegister = std::make_unique<DisplayRegister>(*this);
-    power = std::make_unique<PowerUnit>(*this);
-    keypad = std::make_unique<KeypadUnit>(*this);
-    memory = std::make_unique<MemoryUnit>(*this);
-    scan = std::make_unique<ScanUnit>(*this);
-    sweep = std::make_unique<SweepUnit>(*this);
-    bandMenus = std::make_unique<BandMenus>(*this, *mnuApplication);
-    synthMenus = std::make_unique<SynthConfigMenus>(*this, *mnuProgram, settings, config, [this] {
-        displayRegister->calcVfoFreq();
-        displayRegister->setDecPoint();
-        displayRegister->doTheMath();
-    });
-    dwellMenu = std::make_unique<ChoiceMenu>(*mnuProgram, "mnuScanDwell", "&Memory Scan Dwell Time",
-                                             ScanUnit::dwellChoices(), settings,
-                                             settings_keys::kDwellSetting, 1000,
-                                             [this](int ms) { state.dwellTime = ms; });
-    QMenu* sweepMenu = mnuProgram->addMenu("&Sweep");
-    sweepMenu->setObjectName("mnuSweep");
-    mnuSweepRange = sweepMenu->addAction("&Range");
-    mnuSweepRange->setObjectName("mnuSweepRange");
-    sweepStepMenu = std::make_unique<ChoiceMenu>(*sweepMenu, "mnuSweepStep", "&Step",
-                                                 SweepUnit::stepChoices(), settings,
-                                                 settings_keys::kSweepStep, 1,
-                                                 [this](int hz) { sweep->setStepSize(hz); });
-    sweepRateMenu = std::make_unique<ChoiceMenu>(*sweepMenu, "mnuSweepRate", "R&ate",
-                                                 SweepUnit::rateChoices(), settings,
-                                                 settings_keys::kSweepTime, 1,
-                                                 [this](int ms) { sweep->setRate(ms); });
-
-    remoteTuning = std::make_unique<RemoteTuning>(*this);
-    remote = new RemoteControl(*this, *mnuProgram, settings, *remoteTuning, clock);
-
-    mnuHelp = menuBar()->addMenu("&Help");
-    mnuHelp->setObjectName("mnuHelp");
-    mnuDDSHelp = mnuHelp->addAction("&Orvane Help");
-    mnuDDSHelp->setObjectName("mnuDDSHelp");
-    mnuAbout = mnuHelp->addAction("&About Orvane");
-    mnuAbout->setObjectName("mnuAbout");
-
-    lifecycle = std::make_unique<StartupShutdown>(*this);
-    keyboard = new KeyboardUnit(*this);
+    buildUnits();
     connectKeys();
+    connectModel();
     setTabOrder();
 
     statusBar()->setSizeGripEnabled(false);
     m_noticeLine = new QLabel(this);
     m_noticeLine->setObjectName("NoticeLine");
     statusBar()->addWidget(m_noticeLine, 1);
-    setFixedSize(layout::kWindow.width(),
-                 layout::kWindow.height() + menuBar()->sizeHint().height() +
-                     statusBar()->sizeHint().height());
+    setFixedSize(layout::kWindow.width(), layout::kWindow.height() +
+                                              menuBar()->sizeHint().height() +
+                                              statusBar()->sizeHint().height());
 }
 
 FrontPanel::~FrontPanel() = default;
@@ -179,7 +152,7 @@ void FrontPanel::buildFace()
     face->setFixedSize(layout::kWindow);
     setCentralWidget(face);
 
-    glintar1 = std::make_unique<DisplayControl>(face, layout::kDisplay);
+    m_display = std::make_unique<DisplayControl>(face, layout::kDisplay);
 
     for (int i = 0; i < 2; ++i) {
         auto* comma = new QLabel(face);
@@ -187,22 +160,19 @@ void FrontPanel::buildFace()
         comma->setGeometry(i == 0 ? layout::kThousandsComma : layout::kMillionsComma);
         comma->setPixmap(commaPicture(comma->size()));
         comma->hide();
-        commaBox[static_cast<std::size_t>(i)] = comma;
+        m_separators[static_cast<std::size_t>(i)] = comma;
     }
-    standByBox = textArea(face, "StandByBox", layout::kStandByBox, "Standby");
-    sweepBox = textArea(face, "SweepBox", layout::kSweepBox, "Step 1Hz");
-    stepBox = textArea(face, "StepBox", layout::kStepBox, " Step 10 Hz");
-    stepBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    overUnderFlowBox = textArea(face, "OverUnderFlowBox", layout::kOverUnderFlowBox, " ", true);
-    overUnderFlowBox->setAlignment(Qt::AlignCenter);
-    memoryBox = textArea(face, "MemoryBox", layout::kMemoryBox, " ");
-    fitWidestText(memoryBox, "Mem 020");
-    offsetBox = textArea(face, "OffsetBox", layout::kOffsetBox, " ");
-    for (QLabel* area : {standByBox, sweepBox, stepBox, overUnderFlowBox, memoryBox, offsetBox})
-        area->setAccessibleName(area->objectName());
+    for (std::size_t i = 0; i < kTextAreas; ++i) {
+        const auto which = static_cast<TextArea>(i);
+        m_textAreas[i] = makeTextArea(face, kAreaDesigns[i], m_model.area(which).text,
+                                      which == TextArea::OverUnderFlowBox);
+    }
+    textArea(TextArea::StepBox)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    textArea(TextArea::OverUnderFlowBox)->setAlignment(Qt::AlignCenter);
+    fitWidestText(textArea(TextArea::MemoryBox), "Mem 020");
 
-    for (auto [box, name, place] : {std::tuple{&text1, "Text1", layout::kTuningWordBox},
-                                    std::tuple{&text2, "Text2", layout::kBinaryWordBox}}) {
+    for (auto [box, name, place] : {std::tuple{&m_tuningWordBox, "Text1", layout::kTuningWordBox},
+                                    std::tuple{&m_loadWordBox, "Text2", layout::kBinaryWordBox}}) {
         *box = new QLineEdit(face);
         (*box)->setObjectName(name);
         (*box)->setGeometry(place);
@@ -210,18 +180,18 @@ void FrontPanel::buildFace()
         (*box)->setFont(QFont("DejaVu Sans Mono", 9));
         (*box)->hide();
     }
-    text1->setAlignment(Qt::AlignRight);
-    text1->setAccessibleName("Tuning word");
-    text2->setAccessibleName("Serial load word");
+    m_tuningWordBox->setAlignment(Qt::AlignRight);
+    m_tuningWordBox->setAccessibleName("Tuning word");
+    m_loadWordBox->setAccessibleName("Serial load word");
 
     // Last of the display parts, so that it covers them while the panel is off.
-    greyDisplayBox = new QLabel(face);
-    greyDisplayBox->setObjectName("GreyDisplayBox");
-    greyDisplayBox->setGeometry(layout::kGreyDisplayBox);
-    greyDisplayBox->setStyleSheet(
+    m_displayCover = new QLabel(face);
+    m_displayCover->setObjectName("GreyDisplayBox");
+    m_displayCover->setGeometry(layout::kGreyDisplayBox);
+    m_displayCover->setStyleSheet(
         "background: qlineargradient(x1:0, y1:0, x2:0.3, y2:1, stop:0 #2f3a33, stop:0.45 #1d2420,"
         " stop:1 #121613);");
-    greyDisplayBox->setAccessibleName("Display, switched off");
+    m_displayCover->setAccessibleName("Display, switched off");
 
     auto key = [face](PushKey* k, const char* name, const QRect& place) {
         k->setParent(face);
@@ -231,12 +201,12 @@ void FrontPanel::buildFace()
         return k;
     };
     for (int i = 0; i < 14; ++i)
-        keyPad[static_cast<std::size_t>(i)] =
+        m_keyPad[static_cast<std::size_t>(i)] =
             key(new PushKey(kKeyLegends[i]), qPrintable(QStringLiteral("KeyPad%1").arg(i)),
                 layout::kKeyPad[i]);
-    pwrButton = key(new PushKey("PWR"), "PwrButton", layout::kPwrButton);
-    stepButton = key(new PushKey("STEP"), "StepButton", layout::kStepButton);
-    mwButton = key(new PushKey("V>M"), "MWButton", layout::kMWButton);
+    m_pwrButton = key(new PushKey("PWR"), "PwrButton", layout::kPwrButton);
+    m_stepButton = key(new PushKey("STEP"), "StepButton", layout::kStepButton);
+    m_mwButton = key(new PushKey("V>M"), "MWButton", layout::kMWButton);
 
     auto latch = [face](const char* legend, const char* name, const QRect& place) {
         auto* k = new LatchKey(legend, face);
@@ -245,51 +215,94 @@ void FrontPanel::buildFace()
         k->setText(legend);
         return k;
     };
-    standbyButton = latch("STBY", "StandbyButton", layout::kStandbyButton);
-    scanButton = latch("SCAN\nMEM", "ScanButton", layout::kScanButton);
-    scanButton->setAccessibleName("SCAN MEM");
-    sweepButton = latch("SWP", "SweepButton", layout::kSweepButton);
-    memoryButton = latch("M>V", "MemoryButton", layout::kMemoryButton);
+    m_standbyButton = latch("STBY", "StandbyButton", layout::kStandbyButton);
+    m_scanButton = latch("SCAN\nMEM", "ScanButton", layout::kScanButton);
+    m_scanButton->setAccessibleName("SCAN MEM");
+    m_sweepButton = latch("SWP", "SweepButton", layout::kSweepButton);
+    m_memoryButton = latch("M>V", "MemoryButton", layout::kMemoryButton);
 
-    setToolTipEverywhere(pwrButton, "Click to Turn Orvane On/Off");
-    setToolTipEverywhere(standbyButton, "Toggles between Active and Standby");
-    setToolTipEverywhere(scanButton, "Click to Scan Memory Cells");
-    setToolTipEverywhere(sweepButton, "Click to Sweep Frequency");
-    setToolTipEverywhere(memoryButton, "Click to Enable/Disable Memory Selection");
-    setToolTipEverywhere(mwButton, "Click to Begin Transfer to Memory");
-    setToolTipEverywhere(stepButton, "Left Click to Increase Step, Right Click to Decrease Step");
+    setToolTipEverywhere(m_pwrButton, "Click to Turn Orvane On/Off");
+    setToolTipEverywhere(m_standbyButton, "Toggles between Active and Standby");
+    setToolTipEverywhere(m_scanButton, "Click to Scan Memory Cells");
+    setToolTipEverywhere(m_sweepButton, "Click to Sweep Frequency");
+    setToolTipEverywhere(m_memoryButton, "Click to Enable/Disable Memory Selection");
+    setToolTipEverywhere(m_mwButton, "Click to Begin Transfer to Memory");
+    setToolTipEverywhere(m_stepButton, "Left Click to Increase Step, Right Click to Decrease Step");
 }
 
 void FrontPanel::buildMenus()
 {
-    mnuApplication = menuBar()->addMenu("&Band");
-    mnuApplication->setObjectName("mnuApplication");
+    m_bandMenu = menuBar()->addMenu("&Band");
+    m_bandMenu->setObjectName("mnuApplication");
 
-    mnuView = menuBar()->addMenu("&View");
-    mnuView->setObjectName("mnuView");
+    m_viewMenu = menuBar()->addMenu("&View");
+    m_viewMenu->setObjectName("mnuView");
     auto checkable = [](QMenu* menu, const char* name, const char* caption) {
         QAction* item = menu->addAction(caption);
         item->setObjectName(name);
         item->setCheckable(true);
         return item;
     };
-    mnuViewTuneWord = checkable(mnuView, "mnuViewTuneWord", "&Tuning Word");
-    mnuViewBinary = checkable(mnuView, "mnuViewBinary", "&Binary Word");
-    mnuViewOffset = checkable(mnuView, "mnuViewOffset", "&Frequency Offset");
-    mnuViewOffset->setEnabled(false);
+    m_viewTuningWord = checkable(m_viewMenu, "mnuViewTuneWord", "&Tuning Word");
+    m_viewLoadWord = checkable(m_viewMenu, "mnuViewBinary", "&Binary Word");
+    m_viewOffset = checkable(m_viewMenu, "mnuViewOffset", "&Frequency Offset");
+    m_viewOffset->setEnabled(false);
 
-    mnuProgram = menuBar()->addMenu("&Program");
-    mnuProgram->setObjectName("mnuProgram");
-    mnupgmautohide = checkable(mnuProgram, "mnupgmautohide", "AutoHide");
+    m_programMenu = menuBar()->addMenu("&Program");
+    m_programMenu->setObjectName("mnuProgram");
+    m_autoHideItem = checkable(m_programMenu, "mnupgmautohide", "AutoHide");
+}
+
+void FrontPanel::buildUnits()
+{
+    m_power =
+        std::make_unique<PowerUnit>(m_model, m_clock, m_settings, static_cast<PanelWindow&>(*this));
+    m_memory = std::make_unique<MemoryUnit>(m_model);
+    m_keypad = std::make_unique<KeypadUnit>(m_model, m_clock, m_settings, *m_memory);
+    m_scan = std::make_unique<ScanUnit>(m_model, m_clock);
+    m_sweep = std::make_unique<SweepUnit>(m_model, m_clock);
+    m_bandMenus = std::make_unique<BandMenus>(m_model, m_system, *this, *m_bandMenu);
+    m_synthMenus = std::make_unique<SynthConfigMenus>(*this, *m_programMenu, m_settings,
+                                                      m_model.config(), [this] {
+                                                          m_model.setDecPoint();
+                                                          m_model.tune();
+                                                      });
+    m_dwellMenu = std::make_unique<ChoiceMenu>(
+        *m_programMenu, "mnuScanDwell", "&Memory Scan Dwell Time", kScanDwells, m_settings,
+        settings_keys::kDwellSetting, 1000, [this](int ms) { m_model.state().dwellTime = ms; });
+    QMenu* sweepMenu = m_programMenu->addMenu("&Sweep");
+    sweepMenu->setObjectName("mnuSweep");
+    m_sweepRangeItem = sweepMenu->addAction("&Range");
+    m_sweepRangeItem->setObjectName("mnuSweepRange");
+    m_sweepStepMenu = std::make_unique<ChoiceMenu>(*sweepMenu, "mnuSweepStep", "&Step", kSweepSteps,
+                                                   m_settings, settings_keys::kSweepStep, 1,
+                                                   [this](int hz) { m_sweep->setStepSize(hz); });
+    m_sweepRateMenu = std::make_unique<ChoiceMenu>(*sweepMenu, "mnuSweepRate", "R&ate", kSweepRates,
+                                                   m_settings, settings_keys::kSweepTime, 1,
+                                                   [this](int ms) { m_sweep->setRate(ms); });
+
+    m_remoteTuning = std::make_unique<RemoteTuning>(m_model);
+    m_remote = new RemoteControl(*this, *m_programMenu, m_settings, *m_remoteTuning, m_clock);
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("mnuHelp");
+    m_helpItem = help->addAction("&Orvane Help");
+    m_helpItem->setObjectName("mnuDDSHelp");
+    m_aboutItem = help->addAction("&About Orvane");
+    m_aboutItem->setObjectName("mnuAbout");
+
+    m_lifecycle = std::make_unique<StartupShutdown>(*this, m_model, m_settings,
+                                                    static_cast<StartupHost&>(*this));
+    m_keyboard = new KeyboardUnit(*this, *m_display->widget(), m_model, *m_keypad);
 }
 
 void FrontPanel::setTabOrder()
 {
     // Left column, keypad by rows, then the memory column: the order the face reads in.
-    std::vector<QWidget*> order = {pwrButton, standbyButton, scanButton, sweepButton};
+    std::vector<QWidget*> order = {m_pwrButton, m_standbyButton, m_scanButton, m_sweepButton};
     for (int index : {0, 1, 2, 11, 3, 4, 5, 12, 6, 7, 8, 13, 9, 10})
-        order.push_back(keyPad[static_cast<std::size_t>(index)]);
-    order.insert(order.end(), {stepButton, memoryButton, mwButton});
+        order.push_back(m_keyPad[static_cast<std::size_t>(index)]);
+    order.insert(order.end(), {m_stepButton, m_memoryButton, m_mwButton});
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -297,79 +310,196 @@ void FrontPanel::setTabOrder()
 void FrontPanel::connectKeys()
 {
     for (int i = 0; i < 14; ++i) {
-        PushKey* k = keyPad[static_cast<std::size_t>(i)];
-        connect(k, &QAbstractButton::clicked, this, [this, i] { keypad->click(i); });
-        connect(k, &PushKey::keyDown, this, [this, i](MouseButton b) { keypad->mouseDown(i, b); });
-        connect(k, &PushKey::keyUp, this, [this, i](MouseButton) { keypad->mouseUp(i); });
-        connect(k, &PushKey::hovered, this, [this, i] { keypad->hover(i); });
+        PushKey* k = m_keyPad[static_cast<std::size_t>(i)];
+        connect(k, &QAbstractButton::clicked, this, [this, i] { m_keypad->click(i); });
+        connect(k, &PushKey::keyDown, this,
+                [this, i](MouseButton b) { m_keypad->mouseDown(i, b); });
+        connect(k, &PushKey::keyUp, this, [this, i](MouseButton) { m_keypad->mouseUp(i); });
+        connect(k, &PushKey::hovered, this, [this, i, k] {
+            if (const QString tip = m_keypad->tooltip(i); !tip.isEmpty())
+                setToolTipEverywhere(k, tip);
+        });
     }
-    connect(stepButton, &PushKey::keyDown, this, [this](MouseButton b) { keypad->stepDown(b); });
-    connect(pwrButton, &QAbstractButton::clicked, this, [this] { power->pwrClick(); });
-    connect(standbyButton, &QAbstractButton::clicked, this,
-            [this](bool pressed) { power->standbyClick(pressed); });
-    connect(memoryButton, &QAbstractButton::clicked, this,
-            [this](bool pressed) { memory->memoryClick(pressed); });
-    connect(mwButton, &QAbstractButton::clicked, this, [this] { memory->mwClick(); });
-    connect(scanButton, &QAbstractButton::clicked, this,
-            [this](bool pressed) { scan->scanClick(pressed); });
-    connect(sweepButton, &QAbstractButton::clicked, this,
-            [this](bool pressed) { sweep->sweepClick(pressed); });
-    connect(mnuSweepRange, &QAction::triggered, this, [this] { sweep->showRange(); });
-    connect(mnupgmautohide, &QAction::triggered, this, [this] { power->autoHideMenuClick(); });
-    connect(mnuViewOffset, &QAction::triggered, this, [this] { displayRegister->toggleOffsetView(); });
-    connect(mnuDDSHelp, &QAction::triggered, this, [this] { HelpForm::showManual(this); });
-    connect(mnuAbout, &QAction::triggered, this, [this] { showAbout(this); });
-    connect(mnuViewTuneWord, &QAction::toggled, text1, &QWidget::setVisible);
-    connect(mnuViewBinary, &QAction::toggled, text2, &QWidget::setVisible);
+    connect(m_stepButton, &PushKey::keyDown, this,
+            [this](MouseButton b) { m_keypad->stepDown(b); });
+    connect(m_pwrButton, &QAbstractButton::clicked, this, [this] { m_power->pwrClick(); });
+    connect(m_standbyButton, &QAbstractButton::clicked, this,
+            [this](bool pressed) { m_power->standbyClick(pressed); });
+    connect(m_memoryButton, &QAbstractButton::clicked, this,
+            [this](bool pressed) { m_memory->memoryClick(pressed); });
+    connect(m_mwButton, &QAbstractButton::clicked, this, [this] { m_memory->mwClick(); });
+    connect(m_scanButton, &QAbstractButton::clicked, this,
+            [this](bool pressed) { m_scan->scanClick(pressed); });
+    connect(m_sweepButton, &QAbstractButton::clicked, this,
+            [this](bool pressed) { m_sweep->sweepClick(pressed); });
+    connect(m_sweepRangeItem, &QAction::triggered, this, &FrontPanel::showRange);
+    connect(m_autoHideItem, &QAction::triggered, this,
+            [this](bool checked) { m_power->autoHideMenuClick(checked); });
+    connect(m_viewOffset, &QAction::triggered, this,
+            [this](bool checked) { m_model.showOffsetView(checked); });
+    connect(m_helpItem, &QAction::triggered, this, [this] { HelpForm::showManual(this); });
+    connect(m_aboutItem, &QAction::triggered, this, [this] { showAbout(this); });
+    connect(m_viewTuningWord, &QAction::toggled, m_tuningWordBox, &QWidget::setVisible);
+    connect(m_viewLoadWord, &QAction::toggled, m_loadWordBox, &QWidget::setVisible);
 }
 
-double FrontPanel::displayValue() const { return glintar1->value(); }
-
-void FrontPanel::setDisplayValue(double hertz) { glintar1->setValue(hertz); }
-
-std::int32_t FrontPanel::displayHertz() const
+void FrontPanel::connectModel()
 {
-    // The display holds at most nine digits; anything beyond 32 bits is clamped, not undefined.
-    const double limit = std::numeric_limits<std::int32_t>::max();
-    return toHertz(std::clamp(displayValue(), -limit - 1, limit)).value_or(0);
+    PanelModel* m = &m_model;
+    connect(m, &PanelModel::modeChanged, this, &FrontPanel::applyMode);
+    connect(m, &PanelModel::displayValueChanged, this,
+            [this](double hertz) { m_display->setValue(hertz); });
+    connect(m, &PanelModel::separatorsChanged, this, [this](Separators shown) {
+        m_separators[0]->setVisible(shown.thousands);
+        m_separators[1]->setVisible(shown.millions);
+    });
+    connect(m, &PanelModel::blinkingChanged, this,
+            [this](bool on) { m_display->setBlinkEnabled(on); });
+    connect(m, &PanelModel::areaChanged, this, &FrontPanel::showArea);
+    connect(m, &PanelModel::areaRaised, this, [this](TextArea which) { textArea(which)->raise(); });
+    connect(m, &PanelModel::bandNameChanged, this, &FrontPanel::setCaptionFromBandName);
+    connect(m, &PanelModel::loadAttempted, this, [this](const LoadResult& load) {
+        if (!load.sent())
+            return;
+        m_tuningWordBox->setText(QString::number(load.tuningWord, 'f', 0));
+        m_loadWordBox->setText(QString::fromStdString(load.serialLoadWord));
+    });
+    connect(m, &PanelModel::announced, this,
+            [this](const QString& text) { m_display->announce(text); });
+    connect(m, &PanelModel::beeped, this, [this] { m_system.beep(); });
+    connect(m, &PanelModel::notice, this, [this](const QString& text) { m_system.notify(text); });
+    m_display->setValue(m_model.displayValue());
+    applyMode(m_model.mode());
 }
 
-void FrontPanel::setEnabled(std::initializer_list<QWidget*> controls, bool enabled)
+QLabel* FrontPanel::textArea(TextArea which) const
 {
-    for (QWidget* control : controls)
-        control->setEnabled(enabled);
+    return m_textAreas[static_cast<std::size_t>(which)];
 }
 
-void FrontPanel::setEnabled(const std::vector<QWidget*>& controls, bool enabled)
+void FrontPanel::showArea(TextArea which)
 {
-    for (QWidget* control : controls)
-        control->setEnabled(enabled);
+    const AreaState& area = m_model.area(which);
+    QLabel* box = textArea(which);
+    box->setText(area.text);
+    box->setVisible(area.shown);
 }
 
-std::vector<QWidget*> FrontPanel::keypadKeys() const { return {keyPad.begin(), keyPad.end()}; }
-
-std::vector<QWidget*> FrontPanel::digitKeys() const
+QWidget* FrontPanel::control(Control which) const
 {
-    return {keyPad.begin(), keyPad.begin() + 10};
+    switch (which) {
+    case Control::PwrButton: return m_pwrButton;
+    case Control::StandbyButton: return m_standbyButton;
+    case Control::ScanButton: return m_scanButton;
+    case Control::SweepButton: return m_sweepButton;
+    case Control::StepButton: return m_stepButton;
+    case Control::MemoryButton: return m_memoryButton;
+    case Control::MWButton: return m_mwButton;
+    default: return nullptr; // the keypad's keys go by their index
+    }
 }
 
-void FrontPanel::bringToFront(QWidget* textArea) { textArea->raise(); }
+LatchKey* FrontPanel::latchKey(LatchControl which) const
+{
+    switch (which) {
+    case LatchControl::StandbyButton: return m_standbyButton;
+    case LatchControl::ScanButton: return m_scanButton;
+    case LatchControl::SweepButton: return m_sweepButton;
+    case LatchControl::MemoryButton: return m_memoryButton;
+    }
+    return nullptr;
+}
+
+void FrontPanel::applyMode(PanelMode mode)
+{
+    const ModeFace& face = faceOf(mode);
+    for (std::size_t i = 0; i < m_keyPad.size(); ++i)
+        m_keyPad[i]->setEnabled(face.isEnabled(keyPadControl(static_cast<int>(i))));
+    for (std::size_t i = 0; i < kControls; ++i)
+        if (QWidget* key = control(static_cast<Control>(i)))
+            key->setEnabled(face.isEnabled(static_cast<Control>(i)));
+    // Set from code, which runs no click handler: the handler that changed the mode has run.
+    for (std::size_t i = 0; i < kLatchControls; ++i) {
+        const auto which = static_cast<LatchControl>(i);
+        if (face.latch(which) != Latch::Kept)
+            latchKey(which)->setPressed(face.latch(which) == Latch::Pressed);
+    }
+    // Switched off, the grey cover hides the display and the offset view is not to be had.
+    const bool on = isSwitchedOn(mode);
+    m_displayCover->setVisible(!on);
+    if (!on) {
+        m_displayCover->raise();
+        m_viewOffset->setChecked(false);
+    }
+    m_viewOffset->setEnabled(on);
+}
+
+void FrontPanel::showRange()
+{
+    if (!m_rangeApp) {
+        m_rangeApp = new RangeApp(m_model.band(), m_system, this);
+        m_rangeApp->show();
+    }
+    m_rangeApp->raise();
+    m_rangeApp->activateWindow();
+}
+
+void FrontPanel::startUp()
+{
+    m_lifecycle->startUp();
+}
+
+void FrontPanel::restoreAutoHide(bool on)
+{
+    m_autoHideItem->setChecked(on);
+    m_power->armAutoHide();
+}
+
+void FrontPanel::restoreMenus()
+{
+    m_synthMenus->restore();
+    m_dwellMenu->restore();
+    m_sweepRateMenu->restore();
+    m_sweepStepMenu->restore();
+}
+
+void FrontPanel::loadBandTable()
+{
+    m_bandMenus->loadBandTable();
+}
+
+void FrontPanel::restoreRemote()
+{
+    m_remote->restore();
+    if (!m_remote->failure().isEmpty())
+        m_system.notify(m_remote->failure()); // not only in a dialog nobody has opened yet
+}
+
+void FrontPanel::minimise()
+{
+    showMinimized();
+}
+
+void FrontPanel::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+void FrontPanel::setCaptionFromBandName()
+{
+    setWindowTitle(fromLatin1(m_model.band().activeBandName));
+}
 
 void FrontPanel::showNotice(const QString& text)
 {
     m_noticeLine->setText(text);
 }
 
-void FrontPanel::setCaptionFromBandName(const std::string& name)
-{
-    setWindowTitle(fromLatin1(name));
-}
-
 void FrontPanel::closeEvent(QCloseEvent* event)
 {
     if (!m_closing) {
         m_closing = true;
-        lifecycle->shutDown();
+        m_lifecycle->shutDown();
     }
     event->accept();
 }
@@ -377,8 +507,12 @@ void FrontPanel::closeEvent(QCloseEvent* event)
 void FrontPanel::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        power->windowStateChanged();
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (isMinimized())
+        m_power->windowMinimised();
+    else if (windowState() == Qt::WindowNoState)
+        m_power->windowRestored();
 }
 
 } // namespace orvane

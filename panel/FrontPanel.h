@@ -1,13 +1,11 @@
 #pragma once
 
-#include "PanelState.h"
-#include "bands/BandTable.h"
-#include "synth/DoTheMath.h"
-#include "synth/PortLink.h"
-#include "synth/SynthConfig.h"
+#include "StartupShutdown.h"
+#include "panel/model/PanelModel.h"
+#include "panel/units/PanelWindow.h"
 
 #include <QMainWindow>
-
+#include <QPointer>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -23,7 +21,6 @@ class BandMenus;
 class ChoiceMenu;
 class Clock;
 class DisplayControl;
-class DisplayRegister;
 class KeyboardUnit;
 class KeypadUnit;
 class LatchKey;
@@ -31,6 +28,7 @@ class MemoryUnit;
 class PortIo;
 class PowerUnit;
 class PushKey;
+class RangeApp;
 class RemoteControl;
 class RemoteTuning;
 class ScanUnit;
@@ -40,10 +38,11 @@ class SynthConfigMenus;
 class SweepUnit;
 class SystemServices;
 
-// The main window: the instrument's face with its display, keys and menus. It owns the panel's
-// shared state; what each key and menu does lives in the feature units (power, keypad, display
-// register, memory, scan, sweep, bands, start-up and shutdown), each in a file of its own.
-class FrontPanel : public QMainWindow {
+// The main window, the panel's view: the instrument's face with its display, keys and menus,
+// showing what the panel model announces and handing each key and menu to its feature unit. Its
+// controls carry their names on the designed form as objectName ("PwrButton", "KeyPad0",
+// "StepBox", "mnuViewOffset").
+class FrontPanel : public QMainWindow, private PanelWindow, private StartupHost {
     Q_OBJECT
 public:
     // What the panel is given from outside: the port, time, the system's beep and boxes, the
@@ -59,92 +58,21 @@ public:
     explicit FrontPanel(const Environment& environment, QWidget* parent = nullptr);
     ~FrontPanel() override;
 
-    // Shared state.
-    PanelState state;
-    ActiveBandRegisters band;
-    SynthConfig config;
-    BandTable bands;
-    PortLink link;
-    double vfoFreqMHz = 0;
-    LoadResult lastLoad;
-    std::int32_t lastLoadedHz = 0; // the display value of the last load that went out
+    PanelModel& model() { return m_model; }
+    const PanelModel& model() const { return m_model; }
 
-    // Services.
-    Clock& clock;
-    SystemServices& system;
-    SettingsStore& settings;
-
-    // Controls, named as on the designed form.
-    std::unique_ptr<DisplayControl> glintar1;
-    QWidget* greyDisplayBox = nullptr;
-    std::array<QLabel*, 2> commaBox{}; // 0: thousands, 1: millions
-    QLabel* standByBox = nullptr;
-    QLabel* sweepBox = nullptr;
-    QLabel* stepBox = nullptr;
-    QLabel* overUnderFlowBox = nullptr;
-    QLabel* memoryBox = nullptr;
-    QLabel* offsetBox = nullptr;
-    QLineEdit* text1 = nullptr; // tuning word
-    QLineEdit* text2 = nullptr; // serial load word
-    std::array<PushKey*, 14> keyPad{};
-    PushKey* pwrButton = nullptr;
-    PushKey* stepButton = nullptr;
-    PushKey* mwButton = nullptr; // V>M
-    LatchKey* standbyButton = nullptr;
-    LatchKey* scanButton = nullptr;
-    LatchKey* sweepButton = nullptr;
-    LatchKey* memoryButton = nullptr; // M>V
-
-    QMenu* mnuApplication = nullptr;
-    QMenu* mnuView = nullptr;
-    QMenu* mnuProgram = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuViewTuneWord = nullptr;
-    QAction* mnuViewBinary = nullptr;
-    QAction* mnuViewOffset = nullptr;
-    QAction* mnupgmautohide = nullptr;
-    QAction* mnuSweepRange = nullptr;
-    QAction* mnuDDSHelp = nullptr;
-    QAction* mnuAbout = nullptr;
-
-    // Feature units.
-    std::unique_ptr<DisplayRegister> displayRegister;
-    std::unique_ptr<PowerUnit> power;
-    std::unique_ptr<KeypadUnit> keypad;
-    KeyboardUnit* keyboard = nullptr;
-    std::unique_ptr<MemoryUnit> memory;
-    std::unique_ptr<ScanUnit> scan;
-    std::unique_ptr<SweepUnit> sweep;
-    std::unique_ptr<BandMenus> bandMenus;
-    std::unique_ptr<SynthConfigMenus> synthMenus;
-    std::unique_ptr<ChoiceMenu> dwellMenu;
-    std::unique_ptr<ChoiceMenu> sweepStepMenu;
-    std::unique_ptr<ChoiceMenu> sweepRateMenu;
-    std::unique_ptr<StartupShutdown> lifecycle;
-    std::unique_ptr<RemoteTuning> remoteTuning;
-    RemoteControl* remote = nullptr;
-
-    // The display register's value, and the register as a whole number of hertz (nearest, ties
-    // to even).
-    double displayValue() const;
-    void setDisplayValue(double hertz);
-    std::int32_t displayHertz() const;
-
-    // Enables or disables the listed controls together.
-    static void setEnabled(std::initializer_list<QWidget*> controls, bool enabled);
-    // The fourteen keypad keys, or the digit keys 0..9 only.
-    std::vector<QWidget*> keypadKeys() const;
-    std::vector<QWidget*> digitKeys() const;
-    static void setEnabled(const std::vector<QWidget*>& controls, bool enabled);
-
-    // Shows a text area in front of the others that share its place.
-    static void bringToFront(QWidget* textArea);
+    // Restores the panel from the settings and the band files, switched off.
+    void startUp();
     // A notice on the status line. It stays until the next one; a menu's hover text covers it
     // only while the menu is open.
     void showNotice(const QString& text);
 
-    // The window caption from band-name bytes (single-byte Latin-1).
-    void setCaptionFromBandName(const std::string& name);
+    // The units, for tests that look at their timers.
+    PowerUnit& power() const { return *m_power; }
+    const ScanUnit& scan() const { return *m_scan; }
+    const SweepUnit& sweep() const { return *m_sweep; }
+    BandMenus& bandMenus() const { return *m_bandMenus; }
+    RemoteTuning& remoteTuning() const { return *m_remoteTuning; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -153,9 +81,78 @@ protected:
 private:
     void buildFace();
     void buildMenus();
+    void buildUnits();
     void connectKeys();
+    void connectModel();
     void setTabOrder();
+    // The one place the panel's mode reaches the keys: enabled and pressed as its row says.
+    void applyMode(PanelMode mode);
+    QWidget* control(Control which) const;
+    LatchKey* latchKey(LatchControl which) const;
+    QLabel* textArea(TextArea which) const;
+    void showArea(TextArea which);
+    void showRange();
+    void setCaptionFromBandName();
+
+    // PanelWindow
+    void minimise() override;
+    void setCaption(const QString& caption) override;
+    // StartupHost
+    void restoreAutoHide(bool on) override;
+    void restoreMenus() override;
+    void loadBandTable() override;
+    void restoreRemote() override;
+
+    // First, so that it outlives the units that work on it.
+    PanelModel m_model;
+    Clock& m_clock;
+    SystemServices& m_system;
+    SettingsStore& m_settings;
+
+    // Controls, named as on the designed form.
+    std::unique_ptr<DisplayControl> m_display;     // Glintar1
+    QWidget* m_displayCover = nullptr;             // GreyDisplayBox
+    std::array<QLabel*, 2> m_separators{};         // CommaBox0 (thousands), CommaBox1
+    std::array<QLabel*, kTextAreas> m_textAreas{}; // StandByBox .. OffsetBox
+    QLineEdit* m_tuningWordBox = nullptr;          // Text1
+    QLineEdit* m_loadWordBox = nullptr;            // Text2
+    std::array<PushKey*, 14> m_keyPad{};           // KeyPad0 .. KeyPad13
+    PushKey* m_pwrButton = nullptr;
+    PushKey* m_stepButton = nullptr;
+    PushKey* m_mwButton = nullptr; // V>M
+    LatchKey* m_standbyButton = nullptr;
+    LatchKey* m_scanButton = nullptr;
+    LatchKey* m_sweepButton = nullptr;
+    LatchKey* m_memoryButton = nullptr; // M>V
+
+    QMenu* m_bandMenu = nullptr;         // mnuApplication
+    QMenu* m_viewMenu = nullptr;         // mnuView
+    QMenu* m_programMenu = nullptr;      // mnuProgram
+    QAction* m_viewTuningWord = nullptr; // mnuViewTuneWord
+    QAction* m_viewLoadWord = nullptr;   // mnuViewBinary
+    QAction* m_viewOffset = nullptr;     // mnuViewOffset
+    QAction* m_autoHideItem = nullptr;   // mnupgmautohide
+    QAction* m_sweepRangeItem = nullptr; // mnuSweepRange
+    QAction* m_helpItem = nullptr;       // mnuDDSHelp
+    QAction* m_aboutItem = nullptr;      // mnuAbout
     QLabel* m_noticeLine = nullptr;
+
+    // Feature units.
+    std::unique_ptr<PowerUnit> m_power;
+    std::unique_ptr<MemoryUnit> m_memory;
+    std::unique_ptr<KeypadUnit> m_keypad;
+    KeyboardUnit* m_keyboard = nullptr;
+    std::unique_ptr<ScanUnit> m_scan;
+    std::unique_ptr<SweepUnit> m_sweep;
+    std::unique_ptr<BandMenus> m_bandMenus;
+    std::unique_ptr<SynthConfigMenus> m_synthMenus;
+    std::unique_ptr<ChoiceMenu> m_dwellMenu;
+    std::unique_ptr<ChoiceMenu> m_sweepStepMenu;
+    std::unique_ptr<ChoiceMenu> m_sweepRateMenu;
+    std::unique_ptr<RemoteTuning> m_remoteTuning;
+    RemoteControl* m_remote = nullptr;
+    std::unique_ptr<StartupShutdown> m_lifecycle;
+    QPointer<RangeApp> m_rangeApp;
     bool m_closing = false;
 };
 

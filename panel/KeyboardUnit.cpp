@@ -1,16 +1,18 @@
 #include "KeyboardUnit.h"
 
-#include "DisplayControl.h"
-#include "FrontPanel.h"
-#include "KeypadUnit.h"
+#include "panel/model/PanelModel.h"
+#include "panel/units/KeypadKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWheelEvent>
+#include <QWidget>
 
 namespace orvane {
 
-KeyboardUnit::KeyboardUnit(FrontPanel& panel) : QObject(&panel), m_panel(panel)
+KeyboardUnit::KeyboardUnit(QWidget& window, QWidget& display, const PanelModel& model,
+                           KeypadKeys& keypad)
+    : QObject(&window), m_window(window), m_display(display), m_model(model), m_keypad(keypad)
 {
     // Watching the application, not the window: the focused key would otherwise take the arrow
     // keys to move the focus.
@@ -20,7 +22,7 @@ KeyboardUnit::KeyboardUnit(FrontPanel& panel) : QObject(&panel), m_panel(panel)
 bool KeyboardUnit::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != &m_panel)
+    if (!widget || widget->window() != &m_window)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
@@ -34,14 +36,14 @@ bool KeyboardUnit::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::WindowDeactivate:
         // A key held while the window loses the keyboard never sees its release.
-        if (watched == &m_panel)
-            keyRelease(m_heldIndex == KeypadUnit::kUp ? Qt::Key_Up : Qt::Key_Down);
+        if (watched == &m_window)
+            keyRelease(m_heldIndex == KeypadKeys::kUp ? Qt::Key_Up : Qt::Key_Down);
         return false;
     case QEvent::Wheel:
-        if (widget == m_panel.glintar1->widget()) {
+        if (widget == &m_display) {
             const int notches = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
             for (int i = 0; i < std::abs(notches); ++i)
-                tap(notches > 0 ? KeypadUnit::kUp : KeypadUnit::kDown);
+                tap(notches > 0 ? KeypadKeys::kUp : KeypadKeys::kDown);
             return true;
         }
         return false;
@@ -52,28 +54,28 @@ bool KeyboardUnit::eventFilter(QObject* watched, QEvent* event)
 bool KeyboardUnit::keyPress(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        tap(key == Qt::Key_0 ? KeypadUnit::kDigitZero : key - Qt::Key_1);
+        tap(key == Qt::Key_0 ? KeypadKeys::kDigitZero : key - Qt::Key_1);
         return true;
     }
     switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: tap(KeypadUnit::kEnter); return true;
+    case Qt::Key_Enter: tap(KeypadKeys::kEnter); return true;
     case Qt::Key_Escape:
-    case Qt::Key_Backspace: tap(KeypadUnit::kClear); return true;
+    case Qt::Key_Backspace: tap(KeypadKeys::kClear); return true;
     case Qt::Key_Up:
     case Qt::Key_Down: {
-        const int index = key == Qt::Key_Up ? KeypadUnit::kUp : KeypadUnit::kDown;
-        if (m_heldIndex < 0 && m_panel.keyPad[static_cast<std::size_t>(index)]->isEnabled()) {
+        const int index = key == Qt::Key_Up ? KeypadKeys::kUp : KeypadKeys::kDown;
+        if (m_heldIndex < 0 && usable(index)) {
             m_heldIndex = index;
-            m_panel.keypad->mouseDown(index, modifiers & Qt::ShiftModifier ? MouseButton::Right
-                                                                            : MouseButton::Left);
+            m_keypad.mouseDown(index, modifiers & Qt::ShiftModifier ? MouseButton::Right
+                                                                    : MouseButton::Left);
         }
         return true;
     }
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        if (m_panel.stepButton->isEnabled())
-            m_panel.keypad->stepDown(key == Qt::Key_PageUp ? MouseButton::Left : MouseButton::Right);
+        if (isEnabled(m_model.mode(), Control::StepButton))
+            m_keypad.stepDown(key == Qt::Key_PageUp ? MouseButton::Left : MouseButton::Right);
         return true;
     default: return false;
     }
@@ -82,20 +84,26 @@ bool KeyboardUnit::keyPress(int key, Qt::KeyboardModifiers modifiers)
 bool KeyboardUnit::keyRelease(int key)
 {
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && m_heldIndex >= 0) {
-        m_panel.keypad->mouseUp(m_heldIndex);
+        m_keypad.mouseUp(m_heldIndex);
         m_heldIndex = -1;
         return true;
     }
     return false;
 }
 
+bool KeyboardUnit::usable(int index) const
+{
+    // The keyboard stands for the keys: it answers where the panel's mode lets the key answer.
+    return isEnabled(m_model.mode(), keyPadControl(index));
+}
+
 void KeyboardUnit::tap(int index)
 {
-    if (!m_panel.keyPad[static_cast<std::size_t>(index)]->isEnabled())
+    if (!usable(index))
         return;
-    m_panel.keypad->mouseDown(index, MouseButton::Left);
-    m_panel.keypad->click(index);
-    m_panel.keypad->mouseUp(index);
+    m_keypad.mouseDown(index, MouseButton::Left);
+    m_keypad.click(index);
+    m_keypad.mouseUp(index);
 }
 
 } // namespace orvane

@@ -4,7 +4,8 @@
 
 namespace orvane {
 
-class FrontPanel;
+class KeypadKeys;
+class PanelModel;
 
 // The panel from the keyboard and the mouse wheel: digits, Enter (ENTER), Esc and Backspace
 // (CLR), Up and Down (UP/DN by the step, with Shift by 1 Hz, repeating while held), Page Up and
@@ -13,7 +14,8 @@ class FrontPanel;
 class KeyboardUnit : public QObject {
     Q_OBJECT
 public:
-    explicit KeyboardUnit(FrontPanel& panel);
+    // Keys go to `window`; the wheel turns over `display`.
+    KeyboardUnit(QWidget& window, QWidget& display, const PanelModel& model, KeypadKeys& keypad);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -21,10 +23,14 @@ protected:
 private:
     bool keyPress(int key, Qt::KeyboardModifiers modifiers);
     bool keyRelease(int key);
+    bool usable(int index) const;
     // A press and release of keypad key `index`, as a click on it.
     void tap(int index);
 
-    FrontPanel& m_panel;
+    QWidget& m_window;
+    QWidget& m_display;
+    const PanelModel& m_model;
+    KeypadKeys& m_keypad;
     int m_heldIndex = -1; // UP or DN held from the keyboard
 };
 

@@ -70,8 +70,8 @@ void PanelFace::paintEvent(QPaintEvent*)
            "DDS  VARIABLE  FREQUENCY  OSCILLATOR", 9, QColor(0xa8, 0xae, 0xb4));
     legend(p, QRect(kKeyPadPanel.left(), 18, kKeyPadPanel.width(), 18), "FREQUENCY", 9, kAccent);
     legend(p, QRect(kButtonPanel.left(), 18, kButtonPanel.width(), 18), "MEMORY", 9, kAccent);
-    legend(p, QRect(kPwrPanel.left() - 8, kPwrPanel.top() - 17, kPwrPanel.width() + 16, 16), "MODE", 9,
-           kAccent);
+    legend(p, QRect(kPwrPanel.left() - 8, kPwrPanel.top() - 17, kPwrPanel.width() + 16, 16), "MODE",
+           9, kAccent);
 
     recess(p, kPwrPanel, 6);
     recess(p, kKeyPadPanel, 6);
@@ -83,8 +83,8 @@ void PanelFace::paintEvent(QPaintEvent*)
     // Flat, so the display and the text areas laid over it blend into one glass.
     p.fillRect(kGreyDisplayBox, kDisplayGreen);
 
-    legend(p, QRect(kGreyDisplayBox.left(), kGreyDisplayBox.bottom() + 8,
-                    kGreyDisplayBox.width(), 16),
+    legend(p,
+           QRect(kGreyDisplayBox.left(), kGreyDisplayBox.bottom() + 8, kGreyDisplayBox.width(), 16),
            "Hz", 10, QColor(0xa8, 0xae, 0xb4), Qt::AlignRight | Qt::AlignVCenter);
     legend(p, QRect(kKeyPadPanel.left(), kKeyPadPanel.bottom() + 8, 260, 16),
            "AD9850 / AD9851  SYNTHESIZER", 8, QColor(0x8a, 0x90, 0x96),

@@ -1,16 +1,15 @@
 #include "RangeApp.h"
 
-#include "PanelState.h"
-#include "bands/SettingsText.h"
-#include "panel/toolkit/SystemServices.h"
-#include "panel/toolkit/Twips.h"
+#include "panel/model/PanelState.h"
+#include "settings/SettingsText.h"
+#include "toolkit/SystemServices.h"
+#include "toolkit/Twips.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-
 #include <algorithm>
 #include <optional>
 
@@ -52,18 +51,18 @@ RangeApp::RangeApp(ActiveBandRegisters& band, SystemServices& system, QWidget* p
         b->setFont(font);
         return b;
     };
-    query2 = label("Query2", "Start Frequency", twipsRect(240, 480, 2055, 375));
-    text2 = field("Text2", band.sweepStart, twipsRect(2640, 480, 1575, 420));
-    query2->setBuddy(text2);
-    query3 = label("Query3", "End Frequency", twipsRect(240, 1080, 2055, 375));
-    text3 = field("Text3", band.sweepEnd, twipsRect(2640, 1080, 1575, 420));
-    query3->setBuddy(text3);
-    cancelRange = button("CancelRange", "Cancel", twipsRect(360, 2040, 1455, 495));
-    appRangeDone = button("AppRangeDone", "Save", twipsRect(2760, 2040, 1455, 495));
-    appRangeDone->setDefault(true); // Enter saves, Escape cancels
+    startLabel = label("Query2", "Start Frequency", twipsRect(240, 480, 2055, 375));
+    startBox = field("Text2", band.sweepStart, twipsRect(2640, 480, 1575, 420));
+    startLabel->setBuddy(startBox);
+    endLabel = label("Query3", "End Frequency", twipsRect(240, 1080, 2055, 375));
+    endBox = field("Text3", band.sweepEnd, twipsRect(2640, 1080, 1575, 420));
+    endLabel->setBuddy(endBox);
+    cancelButton = button("CancelRange", "Cancel", twipsRect(360, 2040, 1455, 495));
+    saveButton = button("AppRangeDone", "Save", twipsRect(2760, 2040, 1455, 495));
+    saveButton->setDefault(true); // Enter saves, Escape cancels
 
-    connect(appRangeDone, &QPushButton::clicked, this, &RangeApp::save);
-    connect(cancelRange, &QPushButton::clicked, this, &QDialog::reject);
+    connect(saveButton, &QPushButton::clicked, this, &RangeApp::save);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     // Centred on the screen when it opens.
     if (const QScreen* screen = QApplication::primaryScreen()) {
@@ -75,10 +74,10 @@ RangeApp::RangeApp(ActiveBandRegisters& band, SystemServices& system, QWidget* p
 
 void RangeApp::save()
 {
-    const std::optional<std::int32_t> start = parseInt32(text2->text().toStdString());
-    const std::optional<std::int32_t> end = parseInt32(text3->text().toStdString());
+    const std::optional<std::int32_t> start = parseInt32(startBox->text().toStdString());
+    const std::optional<std::int32_t> end = parseInt32(endBox->text().toStdString());
     for (auto [value, box, what] :
-         {std::tuple{start, text2, "start"}, std::tuple{end, text3, "end"}}) {
+         {std::tuple{start, startBox, "start"}, std::tuple{end, endBox, "end"}}) {
         if (value)
             continue;
         m_system.ask("Sweep Range",

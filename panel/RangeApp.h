@@ -19,12 +19,13 @@ class RangeApp : public QDialog {
 public:
     RangeApp(ActiveBandRegisters& band, SystemServices& system, QWidget* parent);
 
-    QLabel* query2 = nullptr;
-    QLineEdit* text2 = nullptr; // start
-    QLabel* query3 = nullptr;
-    QLineEdit* text3 = nullptr; // end
-    QPushButton* cancelRange = nullptr;
-    QPushButton* appRangeDone = nullptr; // "Save"
+    // Named on the form Query2, Text2, Query3, Text3, CancelRange and AppRangeDone.
+    QLabel* startLabel = nullptr;
+    QLineEdit* startBox = nullptr;
+    QLabel* endLabel = nullptr;
+    QLineEdit* endBox = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* saveButton = nullptr; // "Save"
 
 private:
     void save();

@@ -1,6 +1,6 @@
 #include "ReferenceOscillatorDialog.h"
 
-#include "panel/toolkit/Twips.h"
+#include "toolkit/Twips.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>
@@ -10,11 +10,9 @@
 #include <QRadioButton>
 #include <QScreen>
 
-namespace orvane
-{
+namespace orvane {
 
-namespace
-{
+namespace {
 
 QFont boldTwelvePoint(QFont font)
 {

@@ -7,14 +7,12 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace orvane
-{
+namespace orvane {
 
 // The Reference Oscillator dialog (Form2): the crystal frequency and, for the AD9851, the 6x
 // multiplier. It only shows and collects; the owner fills it before showing it and decides
 // what Save does. Not modal; its text and options persist while it is hidden.
-class ReferenceOscillatorDialog : public QDialog
-{
+class ReferenceOscillatorDialog : public QDialog {
     Q_OBJECT
 public:
     explicit ReferenceOscillatorDialog(QWidget* parent = nullptr);

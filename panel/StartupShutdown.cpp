@@ -1,23 +1,13 @@
 #include "StartupShutdown.h"
 
-#include "BandMenus.h"
-#include "ChoiceMenu.h"
-#include "DisplayControl.h"
-#include "FrontPanel.h"
-#include "KeypadUnit.h"
-#include "PowerUnit.h"
-#include "SynthConfigMenus.h"
-#include "panel/remote/RemoteControl.h"
-#include "bands/SettingsKeys.h"
-#include "bands/SettingsStore.h"
-#include "panel/toolkit/PushKey.h"
-#include "panel/toolkit/SystemServices.h"
-#include "panel/toolkit/Twips.h"
+#include "panel/model/PanelModel.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "toolkit/Twips.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QScreen>
-
+#include <QWidget>
 #include <cmath>
 
 namespace orvane {
@@ -31,82 +21,74 @@ void StartupShutdown::placeWindow()
 {
     // Positions are kept in twips. A missing or negative position (a minimised window may have
     // reported one) puts the window in the middle of the screen.
-    const QScreen* screen = m_panel.screen() ? m_panel.screen() : QApplication::primaryScreen();
+    const QScreen* screen = m_window.screen() ? m_window.screen() : QApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QSize size = m_panel.frameSize().expandedTo(m_panel.size());
-    const float centredLeft = static_cast<float>((area.width() - size.width()) / 2 * kTwipsPerPixel);
-    const float centredTop = static_cast<float>((area.height() - size.height()) / 2 * kTwipsPerPixel);
-    float left = m_panel.settings.readSingle(settings_keys::kFormLeft, centredLeft);
-    float top = m_panel.settings.readSingle(settings_keys::kFormTop, centredTop);
+    const QSize size = m_window.frameSize().expandedTo(m_window.size());
+    const float centredLeft =
+        static_cast<float>((area.width() - size.width()) / 2 * kTwipsPerPixel);
+    const float centredTop =
+        static_cast<float>((area.height() - size.height()) / 2 * kTwipsPerPixel);
+    float left = m_settings.readSingle(settings_keys::kFormLeft, centredLeft);
+    float top = m_settings.readSingle(settings_keys::kFormTop, centredTop);
     if (left < 0)
         left = centredLeft;
     if (top < 0)
         top = centredTop;
-    m_panel.move(area.left() + twipsToPixels(static_cast<int>(std::lround(left))),
-                 area.top() + twipsToPixels(static_cast<int>(std::lround(top))));
+    m_window.move(area.left() + twipsToPixels(static_cast<int>(std::lround(left))),
+                  area.top() + twipsToPixels(static_cast<int>(std::lround(top))));
 }
 
 void StartupShutdown::startUp()
 {
-    FrontPanel& p = m_panel;
+    PanelModel& m = m_model;
+    PanelState& s = m.state();
     placeWindow();
-    p.state.digitCount = 0;
-    p.state.memReadIndex = 1;
-    p.state.memWriteIndex = 1;
+    s.digitCount = 0;
+    s.memReadIndex = 1;
+    s.memWriteIndex = 1;
 
-    p.state.autoHideOn = p.settings.readBool(settings_keys::kAutoHide, true);
-    p.state.autoHideDelay = kAutoHideDelayMs;
-    p.mnupgmautohide->setChecked(p.state.autoHideOn);
-    p.power->armAutoHide();
-
-    p.synthMenus->restore();
-    p.dwellMenu->restore();
-    p.sweepRateMenu->restore();
-    p.sweepStepMenu->restore();
+    s.autoHideOn = m_settings.readBool(settings_keys::kAutoHide, true);
+    s.autoHideDelay = kAutoHideDelayMs;
+    m_host.restoreAutoHide(s.autoHideOn);
+    m_host.restoreMenus();
 
     // The first port access of a run: an update strobe with no band lines yet.
-    p.link.strobeUpdateBand();
-    p.bandMenus->loadBandTable();
+    m.link().strobeUpdateBand();
+    m_host.loadBandTable();
 
-    const int n = p.settings.readInt16(settings_keys::kAppNumber, 1);
+    const int n = m_settings.readInt16(settings_keys::kAppNumber, 1);
     if (BandTable::validSlot(n)) {
-        p.bandMenus->activateBand(n);
+        m.activateBand(n);
     } else {
-        p.keypad->applyStepLimit();
-        p.bandMenus->showActivatedOffset();
+        m.applyStepLimit();
+        m.showActivatedOffset();
     }
-    p.setDisplayValue(p.settings.readDouble(settings_keys::kLastFrequency, 1000));
-
-    p.remote->restore();
-    if (!p.remote->failure().isEmpty())
-        p.system.notify(p.remote->failure()); // not only in a dialog nobody has opened yet
-
-    // Switched off: only PWR (and SCAN MEM, as after a power-off) answer.
-    FrontPanel::setEnabled(p.keypadKeys(), false);
-    FrontPanel::setEnabled(
-        {p.standbyButton, p.sweepButton, p.memoryButton, p.stepButton, p.mwButton}, false);
+    m.setDisplayValue(m_settings.readDouble(settings_keys::kLastFrequency, 1000));
+    m_host.restoreRemote();
+    // The panel starts switched off: only PWR and SCAN MEM answer (PanelMode::Off).
 }
 
 void StartupShutdown::shutDown()
 {
-    FrontPanel& p = m_panel;
-    const QPoint origin = p.screen() ? p.screen()->availableGeometry().topLeft() : QPoint();
-    const QPoint at = p.pos() - origin;
+    const QPoint origin =
+        m_window.screen() ? m_window.screen()->availableGeometry().topLeft() : QPoint();
+    const QPoint at = m_window.pos() - origin;
     {
-        const SettingsStore::Batch oneSave(p.settings);
-        p.settings.writeSingle(settings_keys::kFormLeft,
+        const SettingsStore::Batch oneSave(m_settings);
+        m_settings.writeSingle(settings_keys::kFormLeft,
                                static_cast<float>(at.x() * kTwipsPerPixel));
-        p.settings.writeSingle(settings_keys::kFormTop, static_cast<float>(at.y() * kTwipsPerPixel));
-        p.settings.writeWhole(settings_keys::kAppNumber, p.band.activeBand);
-        p.settings.writeDouble(settings_keys::kLastFrequency, p.displayValue());
+        m_settings.writeSingle(settings_keys::kFormTop,
+                               static_cast<float>(at.y() * kTwipsPerPixel));
+        m_settings.writeWhole(settings_keys::kAppNumber, m_model.band().activeBand);
+        m_settings.writeDouble(settings_keys::kLastFrequency, m_model.displayValue());
     }
 
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window != &p && window->isVisible())
+        if (window != &m_window && window->isVisible())
             window->close();
 
-    p.link.writeControl(kControlPowerOff);
-    p.link.writeData(0);
+    m_model.link().writeControl(kControlPowerOff);
+    m_model.link().writeData(0);
     QApplication::quit();
 }
 

@@ -1,15 +1,34 @@
 #pragma once
 
+class QWidget;
+
 namespace orvane {
 
-class FrontPanel;
+class PanelModel;
+class SettingsStore;
+
+// What start-up restores in the window besides the model, each part from its own settings.
+class StartupHost {
+public:
+    virtual ~StartupHost() = default;
+    // Program > AutoHide checked or not, and its countdown armed when checked.
+    virtual void restoreAutoHide(bool on) = 0;
+    // The synthesizer, dwell and sweep menus.
+    virtual void restoreMenus() = 0;
+    // All fifteen band files read, the band menus showing which bands exist.
+    virtual void loadBandTable() = 0;
+    virtual void restoreRemote() = 0;
+};
 
 // The main window's start-up, which restores the panel from the settings and the band files
 // with the panel switched off, and its shutdown, which saves the run state and switches the
 // daughtercard off.
 class StartupShutdown {
 public:
-    explicit StartupShutdown(FrontPanel& panel) : m_panel(panel) {}
+    StartupShutdown(QWidget& window, PanelModel& model, SettingsStore& settings, StartupHost& host)
+        : m_window(window), m_model(model), m_settings(settings), m_host(host)
+    {
+    }
 
     void startUp();
     void shutDown();
@@ -17,7 +36,10 @@ public:
 private:
     void placeWindow();
 
-    FrontPanel& m_panel;
+    QWidget& m_window;
+    PanelModel& m_model;
+    SettingsStore& m_settings;
+    StartupHost& m_host;
 };
 
 } // namespace orvane

@@ -2,17 +2,15 @@
 
 #include "ReferenceOscillatorDialog.h"
 #include "SynthSettings.h"
-#include "bands/ParseNumber.h"
-#include "bands/SettingsText.h"
+#include "settings/ParseNumber.h"
+#include "settings/SettingsText.h"
 
 #include <QAction>
 #include <QMenu>
 
-namespace orvane
-{
+namespace orvane {
 
-namespace
-{
+namespace {
 
 struct MenuItem {
     const char* name;

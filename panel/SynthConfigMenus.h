@@ -1,6 +1,6 @@
 #pragma once
 
-#include "synth/SynthConfigMenu.h"
+#include "panel/model/SynthConfigMenu.h"
 
 #include <QObject>
 #include <array>
@@ -10,8 +10,7 @@ class QAction;
 class QMenu;
 class QWidget;
 
-namespace orvane
-{
+namespace orvane {
 
 class ReferenceOscillatorDialog;
 class SettingsStore;
@@ -20,8 +19,7 @@ class SettingsStore;
 // Oscillator dialog, wired to the configuration model. Every change is saved at once; chip and
 // clock changes then call `resend`, which sends the current frequency again with the new clock
 // (CalcVfoFreq, SetDecPoint, DoTheMath). Port and output-mode changes send nothing.
-class SynthConfigMenus : public QObject
-{
+class SynthConfigMenus : public QObject {
     Q_OBJECT
 public:
     using Resend = std::function<void()>;

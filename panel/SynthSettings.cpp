@@ -1,10 +1,9 @@
 #include "SynthSettings.h"
 
-#include "bands/SettingsKeys.h"
-#include "bands/SettingsStore.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 
-namespace orvane
-{
+namespace orvane {
 
 namespace keys = settings_keys;
 
@@ -25,21 +24,13 @@ StoredSynthSettings readSynthSettings(const SettingsStore& store)
 void saveSynthSetting(SettingsStore& store, SynthSetting setting, const SynthConfig& config)
 {
     switch (setting) {
-    case SynthSetting::BaseAddress:
-        store.writeWhole(keys::kBaseAddress, config.portBase);
-        break;
+    case SynthSetting::BaseAddress: store.writeWhole(keys::kBaseAddress, config.portBase); break;
     case SynthSetting::Multiplier:
         store.writeWhole(keys::kMultiplier, config.outputMultiplier);
         break;
-    case SynthSetting::ClockFreq:
-        store.writeSingle(keys::kClockFreq, config.refClockMHz);
-        break;
-    case SynthSetting::Chip9850:
-        store.writeBool(keys::k9850Checked, config.is9850);
-        break;
-    case SynthSetting::PllOn:
-        store.writeBool(keys::kPllOn, config.x6);
-        break;
+    case SynthSetting::ClockFreq: store.writeSingle(keys::kClockFreq, config.refClockMHz); break;
+    case SynthSetting::Chip9850: store.writeBool(keys::k9850Checked, config.is9850); break;
+    case SynthSetting::PllOn: store.writeBool(keys::kPllOn, config.x6); break;
     case SynthSetting::CustomFreqFlag:
         store.writeBool(keys::kCustomFreqFlag, config.customClock);
         break;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "synth/SynthConfigMenu.h"
+#include "panel/model/SynthConfigMenu.h"
 
-namespace orvane
-{
+namespace orvane {
 
 class SettingsStore;
 

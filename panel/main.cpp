@@ -5,12 +5,11 @@
 #include "FrontPanel.h"
 #include "OrvaneVersion.h"
 #include "SingleInstance.h"
-#include "StartupShutdown.h"
 #include "bands/BandFiles.h"
-#include "bands/SettingsStore.h"
-#include "panel/toolkit/QtClock.h"
-#include "panel/toolkit/QtSystemServices.h"
+#include "settings/SettingsStore.h"
 #include "synth/portio/PortIoFactory.h"
+#include "toolkit/QtClock.h"
+#include "toolkit/QtSystemServices.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -43,14 +42,12 @@ int main(int argc, char* argv[])
     }
 
     orvane::QtSystemServices system(nullptr);
-    orvane::SettingsStore settings(orvane::SettingsStore::defaultPath(),
-                                   [&](const std::string& text) {
-                                       system.notify(QString::fromStdString(text));
-                                   });
-    const auto port = orvane::openPortIo(command.port,
-                                         [&](const std::string& text) {
-                                             system.notify(QString::fromStdString(text));
-                                         });
+    orvane::SettingsStore settings(
+        orvane::SettingsStore::defaultPath(),
+        [&](const std::string& text) { system.notify(QString::fromStdString(text)); });
+    const auto port = orvane::openPortIo(command.port, [&](const std::string& text) {
+        system.notify(QString::fromStdString(text));
+    });
     orvane::QtClock clock;
     orvane::FrontPanel panel({*port, clock, system, settings, orvane::defaultBandFolder()});
     system.setParentWindow(&panel);
@@ -68,7 +65,7 @@ int main(int argc, char* argv[])
         panel.activateWindow();
     });
 
-    panel.lifecycle->startUp();
+    panel.startUp();
     panel.show();
     const int status = QApplication::exec();
     port->flush();

@@ -3,17 +3,14 @@
 #include <QDateTime>
 #include <QTimer>
 
-namespace glintar
-{
+namespace glintar {
 
 Timer::~Timer() = default;
 Clock::~Clock() = default;
 
-namespace
-{
+namespace {
 
-class QtTimer final : public Timer
-{
+class QtTimer final : public Timer {
 public:
     explicit QtTimer(std::function<void()> onTick)
     {
@@ -51,8 +48,7 @@ private:
     bool m_enabled = false;
 };
 
-class SystemClock final : public Clock
-{
+class SystemClock final : public Clock {
 public:
     std::unique_ptr<Timer> createTimer(std::function<void()> onTick) override
     {

@@ -9,14 +9,12 @@
 #include <functional>
 #include <memory>
 
-namespace glintar
-{
+namespace glintar {
 
 // A window timer as the display uses one: it ticks every interval() ms while it is enabled and
 // the interval is above 0. An interval of 0 keeps it silent without disabling it, so a later
 // non-zero interval resumes the ticks.
-class Timer
-{
+class Timer {
 public:
     virtual ~Timer();
     virtual void setInterval(int ms) = 0;
@@ -25,8 +23,7 @@ public:
     virtual bool isEnabled() const = 0;
 };
 
-class Clock
-{
+class Clock {
 public:
     virtual ~Clock();
     // A disabled timer with interval 0 that calls onTick on each tick.

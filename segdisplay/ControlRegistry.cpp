@@ -1,14 +1,10 @@
 #include <Glintar/ControlRegistry.h>
-
 #include <Glintar/Glintar.h>
-
 #include <array>
 
-namespace glintar
-{
+namespace glintar {
 
-namespace
-{
+namespace {
 
 struct Registration {
     const char* id;

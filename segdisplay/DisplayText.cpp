@@ -5,11 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
-namespace glintar
-{
+namespace glintar {
 
-namespace
-{
+namespace {
 
 // The significant digits a double is trusted to: rounding works on the value as it reads in
 // this many digits, not on the binary fraction behind it.
@@ -115,9 +113,7 @@ std::optional<std::string> buildNumberText(double value, const NumberFormat& for
         s.insert(0, static_cast<std::size_t>(u + p - length), '0');
 
     switch (format.signMode) {
-    case SignMode::Always:
-        s.insert(0, 1, value >= 0 ? '+' : '-');
-        break;
+    case SignMode::Always: s.insert(0, 1, value >= 0 ? '+' : '-'); break;
     case SignMode::LeadingSign:
         if (format.leadingZeros)
             s.insert(0, 1, '0');
@@ -142,12 +138,9 @@ std::string buildTimeText(int dateType, const DateTime& now)
     const std::string mo = twoDigits(now.month);
     const std::string dd = twoDigits(now.day);
     switch (static_cast<DateType>(dateType)) {
-    case DateType::English1:
-        return dd + "-" + mo + "-" + yyyy + time;
-    case DateType::English2:
-        return mo + "-" + dd + "-" + yyyy + time;
-    default:
-        return yyyy + "-" + mo + "-" + dd + time;
+    case DateType::English1: return dd + "-" + mo + "-" + yyyy + time;
+    case DateType::English2: return mo + "-" + dd + "-" + yyyy + time;
+    default: return yyyy + "-" + mo + "-" + dd + time;
     }
 }
 

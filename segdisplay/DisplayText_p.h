@@ -3,14 +3,12 @@
 // What the display shows, as text: the number and clock texts and how a text lands on the cells.
 // Pure text work, no toolkit, so the rules can be checked against worked examples directly.
 
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace glintar
-{
+namespace glintar {
 
 // Sign handling in digital mode (PlusMinuMode).
 enum class SignMode {
@@ -73,7 +71,6 @@ struct TextStep {
 // `cellCount` cells. "." and ":" become points in the gap right of the cell the next character
 // fills; characters without a segment form are skipped and take no cell; cells the text does not
 // reach show a space; characters that do not fit are dropped on the left.
-std::vector<TextStep> drawText(std::string_view text, int cellCount,
-                                              DrawablePredicate drawable);
+std::vector<TextStep> drawText(std::string_view text, int cellCount, DrawablePredicate drawable);
 
 } // namespace glintar

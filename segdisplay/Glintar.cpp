@@ -1,18 +1,16 @@
 // Glintar's properties (each one line over its descriptor), its construction and its methods.
 
-#include <Glintar/Glintar.h>
-
 #include "segdisplay/GlintarProperties_p.h"
 #include "segdisplay/Glintar_p.h"
 #include "segdisplay/pages/FrmAbout.h"
 
-namespace glintar
-{
+#include <Glintar/Glintar.h>
+
+namespace glintar {
 
 Q_LOGGING_CATEGORY(lcGlintar, "orvane.glintar")
 
-namespace
-{
+namespace {
 
 constexpr int kNewWidth = 320; // a newly placed control, pixels
 constexpr int kNewHeight = 69;
@@ -45,10 +43,8 @@ void GlintarPrivate::changed(After after)
 {
     const bool manual = geo.adjustMode == 1;
     switch (after) {
-    case After::Nothing:
-        return;
-    case After::Repaint:
-        break;
+    case After::Nothing: return;
+    case After::Repaint: break;
     case After::ManualRepaint:
         if (!manual)
             return;
@@ -57,16 +53,12 @@ void GlintarPrivate::changed(After after)
         if (!manual)
             return;
         [[fallthrough]];
-    case After::LayoutRepaint:
-        layoutCells();
-        break;
+    case After::LayoutRepaint: layoutCells(); break;
     case After::RepaintInDigitalMode:
         if (geo.mode != 1)
             return;
         break;
-    case After::AlwaysRepaint:
-        redrawAll(ledOnColor);
-        return;
+    case After::AlwaysRepaint: redrawAll(ledOnColor); return;
     }
     if (autoRedraw)
         redrawAll(ledOnColor);

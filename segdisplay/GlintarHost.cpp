@@ -1,23 +1,19 @@
 // Glintar's host surface: late binding by dispatch id, and saving to and loading from a
 // property bag.
 
-#include <Glintar/Glintar.h>
-
 #include "segdisplay/GlintarProperties_p.h"
 #include "segdisplay/Glintar_p.h"
 #include "segdisplay/ValueConversion_p.h"
 
+#include <Glintar/Glintar.h>
 #include <Glintar/PropertyBag.h>
-
 #include <QMetaProperty>
 #include <algorithm>
 #include <array>
 
-namespace glintar
-{
+namespace glintar {
 
-namespace
-{
+namespace {
 
 constexpr qint32 kOwnMethod = 0x60030000;
 
@@ -28,7 +24,9 @@ struct DispatchEntry {
 
 // The control's interface by number: its own properties, then the platform's standard ones.
 const auto kDispatch = std::apply(
-    [](const auto&... p) { return std::array{DispatchEntry{p.dispId, p.name}...}; },
+    [](const auto&... p) {
+        return std::array{DispatchEntry{p.dispId, p.name}...};
+    },
     properties::kAll);
 
 enum class Method : qint32 {
@@ -152,9 +150,7 @@ bool Glintar::setPropertyById(qint32 dispId, const QVariant& value)
 QVariant Glintar::invokeById(qint32 dispId, const QVariantList& arguments)
 {
     switch (static_cast<Method>(dispId)) {
-    case Method::ShowAbout:
-        showAbout();
-        return true;
+    case Method::ShowAbout: showAbout(); return true;
     case Method::RunClock: {
         const auto on = arguments.isEmpty() ? std::nullopt : toBoolean(arguments.front());
         if (!on)
@@ -162,9 +158,7 @@ QVariant Glintar::invokeById(qint32 dispId, const QVariantList& arguments)
         runClock(*on);
         return true;
     }
-    case Method::Refresh:
-        refresh();
-        return true;
+    case Method::Refresh: refresh(); return true;
     case Method::LocateAngle: {
         if (arguments.size() < 2)
             return {};

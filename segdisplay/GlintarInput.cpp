@@ -4,7 +4,6 @@
 #include "segdisplay/Glintar_p.h"
 
 #include <Glintar/Glintar.h>
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,11 +11,9 @@
 #include <algorithm>
 #include <array>
 
-namespace glintar
-{
+namespace glintar {
 
-namespace
-{
+namespace {
 
 // Qt keys whose virtual-key code is not their own value (letters and digits are).
 struct KeyCode {

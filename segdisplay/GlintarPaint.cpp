@@ -6,11 +6,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-namespace glintar
-{
+namespace glintar {
 
-namespace
-{
+namespace {
 
 bool hasSegmentForm(char ch)
 {
@@ -18,8 +16,7 @@ bool hasSegmentForm(char ch)
 }
 
 // Paints geometry shapes, each filled and outlined in its role's colour, and remembers where.
-class ShapePainter
-{
+class ShapePainter {
 public:
     ShapePainter(QPainter& painter, const GlintarPrivate& d) : m_painter(painter), m_d(d) {}
 
@@ -63,16 +60,11 @@ private:
     OleColor colourFor(ColourRole role) const
     {
         switch (role) {
-        case ColourRole::Lit:
-            return m_d.litColor;
-        case ColourRole::Unlit:
-            return m_d.ledOffColor;
-        case ColourRole::BorderLight:
-            return m_d.borderLight;
-        case ColourRole::BorderShadow:
-            return m_d.borderShadow;
-        case ColourRole::BorderColor:
-            return m_d.borderColor;
+        case ColourRole::Lit: return m_d.litColor;
+        case ColourRole::Unlit: return m_d.ledOffColor;
+        case ColourRole::BorderLight: return m_d.borderLight;
+        case ColourRole::BorderShadow: return m_d.borderShadow;
+        case ColourRole::BorderColor: return m_d.borderColor;
         }
         return m_d.litColor;
     }
@@ -137,8 +129,7 @@ std::optional<QString> GlintarPrivate::buildModeText() const
             return QString::fromStdString(*text);
         return std::nullopt;
     }
-    default:
-        return alphaText;
+    default: return alphaText;
     }
 }
 

@@ -15,8 +15,7 @@
 #include <tuple>
 #include <variant>
 
-namespace glintar::properties
-{
+namespace glintar::properties {
 
 using P = GlintarPrivate;
 
@@ -51,16 +50,15 @@ template <class T> struct Access {
     void (*put)(P&, const T&);
 };
 
-using StyleField =
-    std::variant<std::monostate, std::int32_t styles::StyleRecord::*,
-                 std::int16_t styles::StyleRecord::*, bool styles::StyleRecord::*,
-                 double styles::StyleRecord::*, std::string styles::StyleRecord::*>;
+using StyleField = std::variant<std::monostate, std::int32_t styles::StyleRecord::*,
+                                std::int16_t styles::StyleRecord::*, bool styles::StyleRecord::*,
+                                double styles::StyleRecord::*, std::string styles::StyleRecord::*>;
 
 template <class T> struct Property {
     const char* name; // the Q_PROPERTY
     qint32 dispId;
-    const char* key = nullptr; // saved under this key; nullptr when it is not saved by itself
-    T defaultValue{};          // a missing key's value, and a newly placed control's
+    const char* key = nullptr;       // saved under this key; nullptr when it is not saved by itself
+    T defaultValue{};                // a missing key's value, and a newly placed control's
     std::optional<Range<T>> range{}; // none: any value
     When when = When::Always;
     bool onlyChanges = false; // a value equal to the current one is ignored
@@ -121,118 +119,185 @@ inline void keepDecimalsBelowCells(P& d)
 }
 
 // The properties in the order they are saved and loaded; the fonts and captions follow them.
-inline const Property<QImage> backPicture{
-    .name = "backPicture", .dispId = kOwnProperty + 43, .key = "BackPicture",
-    .after = After::AlwaysRepaint, .access = own<&P::backPicture>()};
-inline const Property<uint> backColor{
-    .name = "backColor", .dispId = kOwnProperty + 42, .key = "BackColor",
-    .after = After::AlwaysRepaint,
-    .access = {[](const P& d) { return d.backColor; },
-               [](P& d, const uint& c) {
-                   d.backColor = c;
-                   d.applyBackground();
-               }},
-    .then = [](P& d) { d.backPicture = QImage(); },
-    .style = &StyleRecord::backColor, .step = S::BeforeLists};
-inline const Property<bool> enabled{
-    .name = "enabled", .dispId = -514, .key = "Enabled", .defaultValue = true,
-    .access = {[](const P& d) { return d.q->isEnabled(); },
-               [](P& d, const bool& on) { d.q->setEnabled(on); }},
-    .style = &StyleRecord::enabled, .step = S::BeforeLists};
-inline const Property<QImage> mouseIcon{
-    .name = "mouseIcon", .dispId = kOwnProperty + 45, .key = "MouseIcon",
-    .access = {[](const P& d) { return d.mouseIcon; },
-               [](P& d, const QImage& icon) {
-                   d.mouseIcon = icon;
-                   d.applyCursor();
-               }},
-    .then = [](P& d) { emitChanged(d, "MouseIcon"); }};
-inline const Property<int> mousePointer{
-    .name = "mousePointer", .dispId = kOwnProperty + 44, .key = "MousePointer",
-    .range = Range<int>{-32768, 32767}, // a 16-bit code
-    .access = {[](const P& d) { return d.mousePointer; },
-               [](P& d, const int& pointer) {
-                   d.mousePointer = pointer;
-                   d.applyCursor();
-               }},
-    .then = [](P& d) { emitChanged(d, "MousePointer"); },
-    .style = &StyleRecord::mousePointer, .step = S::BeforeLists};
-inline const Property<bool> autoRedraw{
-    .name = "autoRedraw", .dispId = kOwnProperty + 46, .key = "AutoRedraw", .defaultValue = true,
-    .access = own<&P::autoRedraw>(),
-    .then =
-        [](P& d) {
-            emitChanged(d, "AutoRedraw");
-            if (d.autoRedraw && d.geo.ledBitNum != 0) {
-                d.layoutCells();
-                d.redrawAll(d.ledOnColor);
-            }
-        },
-    .style = &StyleRecord::autoRedraw, .step = S::AutoRedraw};
+inline const Property<QImage> backPicture{.name = "backPicture",
+                                          .dispId = kOwnProperty + 43,
+                                          .key = "BackPicture",
+                                          .after = After::AlwaysRepaint,
+                                          .access = own<&P::backPicture>()};
+inline const Property<uint> backColor{.name = "backColor",
+                                      .dispId = kOwnProperty + 42,
+                                      .key = "BackColor",
+                                      .after = After::AlwaysRepaint,
+                                      .access = {[](const P& d) { return d.backColor; },
+                                                 [](P& d, const uint& c) {
+                                                     d.backColor = c;
+                                                     d.applyBackground();
+                                                 }},
+                                      .then = [](P& d) { d.backPicture = QImage(); },
+                                      .style = &StyleRecord::backColor,
+                                      .step = S::BeforeLists};
+inline const Property<bool> enabled{.name = "enabled",
+                                    .dispId = -514,
+                                    .key = "Enabled",
+                                    .defaultValue = true,
+                                    .access = {[](const P& d) { return d.q->isEnabled(); },
+                                               [](P& d, const bool& on) { d.q->setEnabled(on); }},
+                                    .style = &StyleRecord::enabled,
+                                    .step = S::BeforeLists};
+inline const Property<QImage> mouseIcon{.name = "mouseIcon",
+                                        .dispId = kOwnProperty + 45,
+                                        .key = "MouseIcon",
+                                        .access = {[](const P& d) { return d.mouseIcon; },
+                                                   [](P& d, const QImage& icon) {
+                                                       d.mouseIcon = icon;
+                                                       d.applyCursor();
+                                                   }},
+                                        .then = [](P& d) { emitChanged(d, "MouseIcon"); }};
+inline const Property<int> mousePointer{.name = "mousePointer",
+                                        .dispId = kOwnProperty + 44,
+                                        .key = "MousePointer",
+                                        .range = Range<int>{-32768, 32767}, // a 16-bit code
+                                        .access = {[](const P& d) { return d.mousePointer; },
+                                                   [](P& d, const int& pointer) {
+                                                       d.mousePointer = pointer;
+                                                       d.applyCursor();
+                                                   }},
+                                        .then = [](P& d) { emitChanged(d, "MousePointer"); },
+                                        .style = &StyleRecord::mousePointer,
+                                        .step = S::BeforeLists};
+inline const Property<bool> autoRedraw{.name = "autoRedraw",
+                                       .dispId = kOwnProperty + 46,
+                                       .key = "AutoRedraw",
+                                       .defaultValue = true,
+                                       .access = own<&P::autoRedraw>(),
+                                       .then =
+                                           [](P& d) {
+                                               emitChanged(d, "AutoRedraw");
+                                               if (d.autoRedraw && d.geo.ledBitNum != 0) {
+                                                   d.layoutCells();
+                                                   d.redrawAll(d.ledOnColor);
+                                               }
+                                           },
+                                       .style = &StyleRecord::autoRedraw,
+                                       .step = S::AutoRedraw};
 inline const Property<int> mode{
-    .name = "mode", .dispId = kOwnProperty + 37, .key = "Mode", .defaultValue = kNewGeometry.mode,
-    .range = Range<int>{0, 2}, .onlyChanges = true, .after = After::LayoutRepaint,
+    .name = "mode",
+    .dispId = kOwnProperty + 37,
+    .key = "Mode",
+    .defaultValue = kNewGeometry.mode,
+    .range = Range<int>{0, 2},
+    .onlyChanges = true,
+    .after = After::LayoutRepaint,
     .access = geometry<&GeometryProperties::mode>(),
     .then = [](P& d) { d.timClock->setEnabled(d.geo.mode == 0 && d.runMode); },
-    .style = &StyleRecord::mode, .step = S::AfterLists};
-inline const Property<int> dateType{
-    .name = "dateType", .dispId = kOwnProperty + 36, .key = "DateType",
-    .defaultValue = kNewGeometry.dateType, .range = Range<int>{0, 3}, .when = When::TimeDateMode,
-    .onlyChanges = true, .after = After::LayoutRepaint,
-    .access = geometry<&GeometryProperties::dateType>(), .style = &StyleRecord::dateType,
+    .style = &StyleRecord::mode,
     .step = S::AfterLists};
-inline const Property<int> adjustMode{
-    .name = "adjustMode", .dispId = kOwnProperty + 31, .key = "AdjustMode",
-    .defaultValue = kNewGeometry.adjustMode, .range = Range<int>{0, 1}, .after = After::LayoutRepaint,
-    .access = geometry<&GeometryProperties::adjustMode>(), .style = &StyleRecord::adjustMode,
-    .step = S::AfterLists};
-inline const Property<int> ledBitNum{
-    .name = "ledBitNum", .dispId = kOwnProperty + 19, .key = "LEDBitNum",
-    .defaultValue = kNewGeometry.ledBitNum, .range = Range<int>{1, 100}, .when = When::NotTimeDateMode,
-    .onlyChanges = true, .after = After::LayoutRepaint,
-    .access = geometry<&GeometryProperties::ledBitNum>(), .then = keepDecimalsBelowCells,
-    .style = &StyleRecord::ledBitNum, .step = S::AfterLists};
-inline const Property<int> decimals{
-    .name = "decimals", .dispId = kOwnProperty + 20, .key = "Decimals", .defaultValue = 1,
-    .range = Range<int>{0, 10}, .onlyChanges = true, .after = After::RepaintInDigitalMode,
-    .access = own<&P::decimals>(), .then = keepDecimalsBelowCells,
-    .style = &StyleRecord::decimals, .step = S::AfterLists, .loadedAtMost = kMaxCells};
+inline const Property<int> dateType{.name = "dateType",
+                                    .dispId = kOwnProperty + 36,
+                                    .key = "DateType",
+                                    .defaultValue = kNewGeometry.dateType,
+                                    .range = Range<int>{0, 3},
+                                    .when = When::TimeDateMode,
+                                    .onlyChanges = true,
+                                    .after = After::LayoutRepaint,
+                                    .access = geometry<&GeometryProperties::dateType>(),
+                                    .style = &StyleRecord::dateType,
+                                    .step = S::AfterLists};
+inline const Property<int> adjustMode{.name = "adjustMode",
+                                      .dispId = kOwnProperty + 31,
+                                      .key = "AdjustMode",
+                                      .defaultValue = kNewGeometry.adjustMode,
+                                      .range = Range<int>{0, 1},
+                                      .after = After::LayoutRepaint,
+                                      .access = geometry<&GeometryProperties::adjustMode>(),
+                                      .style = &StyleRecord::adjustMode,
+                                      .step = S::AfterLists};
+inline const Property<int> ledBitNum{.name = "ledBitNum",
+                                     .dispId = kOwnProperty + 19,
+                                     .key = "LEDBitNum",
+                                     .defaultValue = kNewGeometry.ledBitNum,
+                                     .range = Range<int>{1, 100},
+                                     .when = When::NotTimeDateMode,
+                                     .onlyChanges = true,
+                                     .after = After::LayoutRepaint,
+                                     .access = geometry<&GeometryProperties::ledBitNum>(),
+                                     .then = keepDecimalsBelowCells,
+                                     .style = &StyleRecord::ledBitNum,
+                                     .step = S::AfterLists};
+inline const Property<int> decimals{.name = "decimals",
+                                    .dispId = kOwnProperty + 20,
+                                    .key = "Decimals",
+                                    .defaultValue = 1,
+                                    .range = Range<int>{0, 10},
+                                    .onlyChanges = true,
+                                    .after = After::RepaintInDigitalMode,
+                                    .access = own<&P::decimals>(),
+                                    .then = keepDecimalsBelowCells,
+                                    .style = &StyleRecord::decimals,
+                                    .step = S::AfterLists,
+                                    .loadedAtMost = kMaxCells};
 inline const Property<double> value{
-    .name = "value", .dispId = kOwnProperty + 18, .key = "Value",
+    .name = "value",
+    .dispId = kOwnProperty + 18,
+    .key = "Value",
     // NaN and the infinities have no digits to show; NaN would also never equal the stored
     // value, so every assignment of it would repaint.
-    .range = Range<double>{std::numeric_limits<double>::lowest(),
-                           std::numeric_limits<double>::max()},
-    .when = When::DigitalMode, .onlyChanges = true, .access = own<&P::value>(),
+    .range =
+        Range<double>{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()},
+    .when = When::DigitalMode,
+    .onlyChanges = true,
+    .access = own<&P::value>(),
     // While blinking in run mode the next tick shows the new value.
     .then =
         [](P& d) {
             if (d.autoRedraw && !(d.blinkEnabled && d.runMode))
                 d.updateChangedCells(d.ledOnColor);
         },
-    .style = &StyleRecord::value, .step = S::AfterLists};
-inline const Property<QString> alphaText{
-    .name = "alphaText", .dispId = kOwnProperty + 17, .key = "AlphaText",
-    .defaultValue = QStringLiteral("lumavex"), .when = When::AlphaMode, .onlyChanges = true,
-    .after = After::Repaint, .access = own<&P::alphaText>(), .style = &StyleRecord::alphaText,
+    .style = &StyleRecord::value,
     .step = S::AfterLists};
-inline const Property<bool> italic{
-    .name = "italic", .dispId = kOwnProperty + 39, .key = "Italic", .defaultValue = kNewGeometry.italic,
-    .onlyChanges = true, .after = After::Repaint,
-    .access = geometry<&GeometryProperties::italic>(), .style = &StyleRecord::italic,
-    .step = S::AfterLists};
-inline const Property<bool> leadingZeros{
-    .name = "leadingZeros", .dispId = kOwnProperty + 35, .key = "LeadingZeros",
-    .when = When::DigitalMode, .after = After::Repaint, .access = own<&P::leadingZeros>(),
-    .style = &StyleRecord::leadingZeros, .step = S::AfterLists};
-inline const Property<int> plusMinuMode{
-    .name = "plusMinuMode", .dispId = kOwnProperty + 34, .key = "PlusMinuMode",
-    .defaultValue = kNewGeometry.plusMinuMode, .range = Range<int>{0, 2}, .when = When::DigitalMode,
-    .after = After::LayoutRepaint, .access = geometry<&GeometryProperties::plusMinuMode>(),
-    .style = &StyleRecord::plusMinuMode, .step = S::AfterLists};
+inline const Property<QString> alphaText{.name = "alphaText",
+                                         .dispId = kOwnProperty + 17,
+                                         .key = "AlphaText",
+                                         .defaultValue = QStringLiteral("lumavex"),
+                                         .when = When::AlphaMode,
+                                         .onlyChanges = true,
+                                         .after = After::Repaint,
+                                         .access = own<&P::alphaText>(),
+                                         .style = &StyleRecord::alphaText,
+                                         .step = S::AfterLists};
+inline const Property<bool> italic{.name = "italic",
+                                   .dispId = kOwnProperty + 39,
+                                   .key = "Italic",
+                                   .defaultValue = kNewGeometry.italic,
+                                   .onlyChanges = true,
+                                   .after = After::Repaint,
+                                   .access = geometry<&GeometryProperties::italic>(),
+                                   .style = &StyleRecord::italic,
+                                   .step = S::AfterLists};
+inline const Property<bool> leadingZeros{.name = "leadingZeros",
+                                         .dispId = kOwnProperty + 35,
+                                         .key = "LeadingZeros",
+                                         .when = When::DigitalMode,
+                                         .after = After::Repaint,
+                                         .access = own<&P::leadingZeros>(),
+                                         .style = &StyleRecord::leadingZeros,
+                                         .step = S::AfterLists};
+inline const Property<int> plusMinuMode{.name = "plusMinuMode",
+                                        .dispId = kOwnProperty + 34,
+                                        .key = "PlusMinuMode",
+                                        .defaultValue = kNewGeometry.plusMinuMode,
+                                        .range = Range<int>{0, 2},
+                                        .when = When::DigitalMode,
+                                        .after = After::LayoutRepaint,
+                                        .access = geometry<&GeometryProperties::plusMinuMode>(),
+                                        .style = &StyleRecord::plusMinuMode,
+                                        .step = S::AfterLists};
 inline const Property<bool> blinkEnabled{
-    .name = "blinkEnabled", .dispId = kOwnProperty + 33, .key = "BlinkEnabled",
-    .onlyChanges = true, .access = own<&P::blinkEnabled>(),
+    .name = "blinkEnabled",
+    .dispId = kOwnProperty + 33,
+    .key = "BlinkEnabled",
+    .onlyChanges = true,
+    .access = own<&P::blinkEnabled>(),
     .then =
         [](P& d) {
             if (!d.runMode)
@@ -243,122 +308,214 @@ inline const Property<bool> blinkEnabled{
             if (d.autoRedraw || (!d.blinkEnabled && d.litColor != d.ledOnColor))
                 d.redrawAll(d.ledOnColor);
         },
-    .style = &StyleRecord::blinkEnabled, .step = S::AfterLists};
+    .style = &StyleRecord::blinkEnabled,
+    .step = S::AfterLists};
 inline const Property<int> blinkRate{
-    .name = "blinkRate", .dispId = kOwnProperty + 32, .key = "BlinkRate", .defaultValue = 500,
+    .name = "blinkRate",
+    .dispId = kOwnProperty + 32,
+    .key = "BlinkRate",
+    .defaultValue = 500,
     .range = Range<int>{0, 65535},
     .access = {[](const P& d) { return d.timBlink->interval(); },
                [](P& d, const int& ms) { d.timBlink->setInterval(ms); }},
-    .style = &StyleRecord::blinkRate, .step = S::AfterLists};
-inline const Property<int> italicAngle{
-    .name = "italicAngle", .dispId = kOwnProperty + 29, .key = "ItalicAngle",
-    .defaultValue = kNewGeometry.italicAngle, .range = Range<int>{60, 120},
-    .after = After::ManualRepaint, .access = geometry<&GeometryProperties::italicAngle>(),
-    .style = &StyleRecord::italicAngle, .step = S::AfterLists};
-inline const Property<int> ledType{
-    .name = "ledType", .dispId = kOwnProperty + 38, .key = "LedType",
-    .defaultValue = kNewGeometry.ledType, .range = Range<int>{0, 1}, .onlyChanges = true,
-    .after = After::Repaint, .access = geometry<&GeometryProperties::ledType>(),
-    .style = &StyleRecord::ledType, .step = S::AfterLists};
-inline const Property<uint> ledOffColor{
-    .name = "ledOffColor", .dispId = kOwnProperty + 40, .key = "LedOffColor",
-    .defaultValue = 0xFF0000, // blue
-    .onlyChanges = true, .after = After::Repaint, .access = own<&P::ledOffColor>(),
-    .style = &StyleRecord::ledOffColor, .step = S::AfterLists};
-inline const Property<uint> ledOnColor{
-    .name = "ledOnColor", .dispId = kOwnProperty + 41, .key = "LedOnColor",
-    .defaultValue = 0x00FFFF, // yellow
-    .onlyChanges = true, .after = After::Repaint, .access = own<&P::ledOnColor>(),
-    .style = &StyleRecord::ledOnColor, .step = S::AfterLists};
-inline const Property<double> ledSize{
-    .name = "ledSize", .dispId = kOwnProperty + 30, .key = "LedSize",
-    .defaultValue = kNewGeometry.ledSize,
-    .range = Range<double>{std::numeric_limits<double>::denorm_min(),
-                           std::numeric_limits<double>::infinity()},
-    .after = After::LayoutRepaint, .access = geometry<&GeometryProperties::ledSize>(),
-    .style = &StyleRecord::ledSize, .step = S::AfterLists};
-inline const Property<double> ledX{
-    .name = "ledX", .dispId = kOwnProperty + 28, .key = "LedX", .defaultValue = kNewGeometry.ledX,
-    .after = After::LayoutRepaint, .access = geometry<&GeometryProperties::ledX>(),
-    .style = &StyleRecord::ledX, .step = S::AfterLists};
-inline const Property<double> ledY{
-    .name = "ledY", .dispId = kOwnProperty + 27, .key = "LedY", .defaultValue = kNewGeometry.ledY,
-    .after = After::LayoutRepaint, .access = geometry<&GeometryProperties::ledY>(),
-    .style = &StyleRecord::ledY, .step = S::AfterLists};
-inline const Property<int> segmentWidth{
-    .name = "segmentWidth", .dispId = kOwnProperty + 26, .key = "SegmentWidth",
-    .defaultValue = kNewGeometry.segmentWidth, .range = Range<int>{1, 100},
-    .after = After::ManualRepaint, .access = geometry<&GeometryProperties::segmentWidth>(),
-    .style = &StyleRecord::segmentWidth, .step = S::AfterLists};
-inline const Property<int> segmentSeparation{
-    .name = "segmentSeparation", .dispId = kOwnProperty + 25, .key = "SegmentSeparation",
-    .defaultValue = kNewGeometry.segmentSeparation, .range = Range<int>{1, 100},
-    .after = After::ManualRepaint, .access = geometry<&GeometryProperties::segmentSeparation>(),
-    .style = &StyleRecord::segmentSeparation, .step = S::AfterLists};
-inline const Property<int> hSpace{
-    .name = "hSpace", .dispId = kOwnProperty + 21, .key = "HSpace", .defaultValue = kNewGeometry.hSpace,
-    .range = Range<int>{0, 65535}, .after = After::ManualLayoutRepaint,
-    .access = geometry<&GeometryProperties::hSpace>(), .style = &StyleRecord::hSpace,
+    .style = &StyleRecord::blinkRate,
     .step = S::AfterLists};
-inline const Property<int> decimalSize{
-    .name = "decimalSize", .dispId = kOwnProperty + 24, .key = "DecimalSize",
-    .defaultValue = kNewGeometry.decimalSize, .range = Range<int>{0, 100},
-    .after = After::ManualRepaint, .access = geometry<&GeometryProperties::decimalSize>(),
-    .style = &StyleRecord::decimalSize, .step = S::AfterLists};
-inline const Property<int> decimalXOffset{
-    .name = "decimalXOffset", .dispId = kOwnProperty + 23, .key = "DecimalXOffset",
-    .defaultValue = kNewGeometry.decimalXOffset, .range = Range<int>{-65535, 65535},
-    .after = After::ManualRepaint, .access = geometry<&GeometryProperties::decimalXOffset>(),
-    .style = &StyleRecord::decimalXOffset, .step = S::AfterLists};
-inline const Property<int> decimalYOffset{
-    .name = "decimalYOffset", .dispId = kOwnProperty + 22, .key = "DecimalYOffset",
-    .defaultValue = kNewGeometry.decimalYOffset, .range = Range<int>{-65535, 65535},
-    .after = After::ManualRepaint, .access = geometry<&GeometryProperties::decimalYOffset>(),
-    .style = &StyleRecord::decimalYOffset, .step = S::AfterLists};
-inline const Property<int> borderWidth{
-    .name = "borderWidth", .dispId = kOwnProperty + 16, .key = "BorderWidth",
-    .defaultValue = kNewGeometry.borderWidth, .range = Range<int>{0, 1000}, .after = After::Repaint,
-    .access = geometry<&GeometryProperties::borderWidth>(), .style = &StyleRecord::borderWidth,
-    .step = S::BeforeLists};
-inline const Property<uint> borderColor{
-    .name = "borderColor", .dispId = kOwnProperty + 15, .key = "BorderColor",
-    .defaultValue = kButtonFace, .after = After::Repaint, .access = own<&P::borderColor>(),
-    .style = &StyleRecord::borderColor, .step = S::BeforeLists};
-inline const Property<uint> borderLight{
-    .name = "borderLight", .dispId = kOwnProperty + 12, .key = "BorderLight",
-    .defaultValue = 0xFFFFFF, // white
-    .after = After::Repaint, .access = own<&P::borderLight>(),
-    .style = &StyleRecord::borderLight, .step = S::BeforeLists};
-inline const Property<uint> borderShadow{
-    .name = "borderShadow", .dispId = kOwnProperty + 11, .key = "BorderShadow",
-    .defaultValue = kButtonShadow, .after = After::Repaint, .access = own<&P::borderShadow>(),
-    .style = &StyleRecord::borderShadow, .step = S::BeforeLists};
-inline const Property<int> inLineStyle{
-    .name = "inLineStyle", .dispId = kOwnProperty + 13, .key = "InLineStyle",
-    .defaultValue = kNewGeometry.inLineStyle, .range = Range<int>{1, 2}, .after = After::Repaint,
-    .access = geometry<&GeometryProperties::inLineStyle>(), .style = &StyleRecord::inLineStyle,
-    .step = S::BeforeLists};
-inline const Property<int> outLineStyle{
-    .name = "outLineStyle", .dispId = kOwnProperty + 14, .key = "OutLineStyle",
-    .defaultValue = kNewGeometry.outLineStyle, .range = Range<int>{1, 2}, .after = After::Repaint,
-    .access = geometry<&GeometryProperties::outLineStyle>(),
-    .style = &StyleRecord::outLineStyle, .step = S::BeforeLists};
-inline const Property<int> outLineWidth{
-    .name = "outLineWidth", .dispId = kOwnProperty + 10, .key = "OutLineWidth",
-    .defaultValue = kNewGeometry.outLineWidth, .range = Range<int>{0, 1000}, .after = After::Repaint,
-    .access = geometry<&GeometryProperties::outLineWidth>(),
-    .style = &StyleRecord::outLineWidth, .step = S::BeforeLists};
-inline const Property<int> inLineWidth{
-    .name = "inLineWidth", .dispId = kOwnProperty + 9, .key = "InLineWidth",
-    .defaultValue = kNewGeometry.inLineWidth, .range = Range<int>{0, 1000}, .after = After::Repaint,
-    .access = geometry<&GeometryProperties::inLineWidth>(), .style = &StyleRecord::inLineWidth,
-    .step = S::BeforeLists};
+inline const Property<int> italicAngle{.name = "italicAngle",
+                                       .dispId = kOwnProperty + 29,
+                                       .key = "ItalicAngle",
+                                       .defaultValue = kNewGeometry.italicAngle,
+                                       .range = Range<int>{60, 120},
+                                       .after = After::ManualRepaint,
+                                       .access = geometry<&GeometryProperties::italicAngle>(),
+                                       .style = &StyleRecord::italicAngle,
+                                       .step = S::AfterLists};
+inline const Property<int> ledType{.name = "ledType",
+                                   .dispId = kOwnProperty + 38,
+                                   .key = "LedType",
+                                   .defaultValue = kNewGeometry.ledType,
+                                   .range = Range<int>{0, 1},
+                                   .onlyChanges = true,
+                                   .after = After::Repaint,
+                                   .access = geometry<&GeometryProperties::ledType>(),
+                                   .style = &StyleRecord::ledType,
+                                   .step = S::AfterLists};
+inline const Property<uint> ledOffColor{.name = "ledOffColor",
+                                        .dispId = kOwnProperty + 40,
+                                        .key = "LedOffColor",
+                                        .defaultValue = 0xFF0000, // blue
+                                        .onlyChanges = true,
+                                        .after = After::Repaint,
+                                        .access = own<&P::ledOffColor>(),
+                                        .style = &StyleRecord::ledOffColor,
+                                        .step = S::AfterLists};
+inline const Property<uint> ledOnColor{.name = "ledOnColor",
+                                       .dispId = kOwnProperty + 41,
+                                       .key = "LedOnColor",
+                                       .defaultValue = 0x00FFFF, // yellow
+                                       .onlyChanges = true,
+                                       .after = After::Repaint,
+                                       .access = own<&P::ledOnColor>(),
+                                       .style = &StyleRecord::ledOnColor,
+                                       .step = S::AfterLists};
+inline const Property<double> ledSize{.name = "ledSize",
+                                      .dispId = kOwnProperty + 30,
+                                      .key = "LedSize",
+                                      .defaultValue = kNewGeometry.ledSize,
+                                      .range =
+                                          Range<double>{std::numeric_limits<double>::denorm_min(),
+                                                        std::numeric_limits<double>::infinity()},
+                                      .after = After::LayoutRepaint,
+                                      .access = geometry<&GeometryProperties::ledSize>(),
+                                      .style = &StyleRecord::ledSize,
+                                      .step = S::AfterLists};
+inline const Property<double> ledX{.name = "ledX",
+                                   .dispId = kOwnProperty + 28,
+                                   .key = "LedX",
+                                   .defaultValue = kNewGeometry.ledX,
+                                   .after = After::LayoutRepaint,
+                                   .access = geometry<&GeometryProperties::ledX>(),
+                                   .style = &StyleRecord::ledX,
+                                   .step = S::AfterLists};
+inline const Property<double> ledY{.name = "ledY",
+                                   .dispId = kOwnProperty + 27,
+                                   .key = "LedY",
+                                   .defaultValue = kNewGeometry.ledY,
+                                   .after = After::LayoutRepaint,
+                                   .access = geometry<&GeometryProperties::ledY>(),
+                                   .style = &StyleRecord::ledY,
+                                   .step = S::AfterLists};
+inline const Property<int> segmentWidth{.name = "segmentWidth",
+                                        .dispId = kOwnProperty + 26,
+                                        .key = "SegmentWidth",
+                                        .defaultValue = kNewGeometry.segmentWidth,
+                                        .range = Range<int>{1, 100},
+                                        .after = After::ManualRepaint,
+                                        .access = geometry<&GeometryProperties::segmentWidth>(),
+                                        .style = &StyleRecord::segmentWidth,
+                                        .step = S::AfterLists};
+inline const Property<int> segmentSeparation{.name = "segmentSeparation",
+                                             .dispId = kOwnProperty + 25,
+                                             .key = "SegmentSeparation",
+                                             .defaultValue = kNewGeometry.segmentSeparation,
+                                             .range = Range<int>{1, 100},
+                                             .after = After::ManualRepaint,
+                                             .access =
+                                                 geometry<&GeometryProperties::segmentSeparation>(),
+                                             .style = &StyleRecord::segmentSeparation,
+                                             .step = S::AfterLists};
+inline const Property<int> hSpace{.name = "hSpace",
+                                  .dispId = kOwnProperty + 21,
+                                  .key = "HSpace",
+                                  .defaultValue = kNewGeometry.hSpace,
+                                  .range = Range<int>{0, 65535},
+                                  .after = After::ManualLayoutRepaint,
+                                  .access = geometry<&GeometryProperties::hSpace>(),
+                                  .style = &StyleRecord::hSpace,
+                                  .step = S::AfterLists};
+inline const Property<int> decimalSize{.name = "decimalSize",
+                                       .dispId = kOwnProperty + 24,
+                                       .key = "DecimalSize",
+                                       .defaultValue = kNewGeometry.decimalSize,
+                                       .range = Range<int>{0, 100},
+                                       .after = After::ManualRepaint,
+                                       .access = geometry<&GeometryProperties::decimalSize>(),
+                                       .style = &StyleRecord::decimalSize,
+                                       .step = S::AfterLists};
+inline const Property<int> decimalXOffset{.name = "decimalXOffset",
+                                          .dispId = kOwnProperty + 23,
+                                          .key = "DecimalXOffset",
+                                          .defaultValue = kNewGeometry.decimalXOffset,
+                                          .range = Range<int>{-65535, 65535},
+                                          .after = After::ManualRepaint,
+                                          .access = geometry<&GeometryProperties::decimalXOffset>(),
+                                          .style = &StyleRecord::decimalXOffset,
+                                          .step = S::AfterLists};
+inline const Property<int> decimalYOffset{.name = "decimalYOffset",
+                                          .dispId = kOwnProperty + 22,
+                                          .key = "DecimalYOffset",
+                                          .defaultValue = kNewGeometry.decimalYOffset,
+                                          .range = Range<int>{-65535, 65535},
+                                          .after = After::ManualRepaint,
+                                          .access = geometry<&GeometryProperties::decimalYOffset>(),
+                                          .style = &StyleRecord::decimalYOffset,
+                                          .step = S::AfterLists};
+inline const Property<int> borderWidth{.name = "borderWidth",
+                                       .dispId = kOwnProperty + 16,
+                                       .key = "BorderWidth",
+                                       .defaultValue = kNewGeometry.borderWidth,
+                                       .range = Range<int>{0, 1000},
+                                       .after = After::Repaint,
+                                       .access = geometry<&GeometryProperties::borderWidth>(),
+                                       .style = &StyleRecord::borderWidth,
+                                       .step = S::BeforeLists};
+inline const Property<uint> borderColor{.name = "borderColor",
+                                        .dispId = kOwnProperty + 15,
+                                        .key = "BorderColor",
+                                        .defaultValue = kButtonFace,
+                                        .after = After::Repaint,
+                                        .access = own<&P::borderColor>(),
+                                        .style = &StyleRecord::borderColor,
+                                        .step = S::BeforeLists};
+inline const Property<uint> borderLight{.name = "borderLight",
+                                        .dispId = kOwnProperty + 12,
+                                        .key = "BorderLight",
+                                        .defaultValue = 0xFFFFFF, // white
+                                        .after = After::Repaint,
+                                        .access = own<&P::borderLight>(),
+                                        .style = &StyleRecord::borderLight,
+                                        .step = S::BeforeLists};
+inline const Property<uint> borderShadow{.name = "borderShadow",
+                                         .dispId = kOwnProperty + 11,
+                                         .key = "BorderShadow",
+                                         .defaultValue = kButtonShadow,
+                                         .after = After::Repaint,
+                                         .access = own<&P::borderShadow>(),
+                                         .style = &StyleRecord::borderShadow,
+                                         .step = S::BeforeLists};
+inline const Property<int> inLineStyle{.name = "inLineStyle",
+                                       .dispId = kOwnProperty + 13,
+                                       .key = "InLineStyle",
+                                       .defaultValue = kNewGeometry.inLineStyle,
+                                       .range = Range<int>{1, 2},
+                                       .after = After::Repaint,
+                                       .access = geometry<&GeometryProperties::inLineStyle>(),
+                                       .style = &StyleRecord::inLineStyle,
+                                       .step = S::BeforeLists};
+inline const Property<int> outLineStyle{.name = "outLineStyle",
+                                        .dispId = kOwnProperty + 14,
+                                        .key = "OutLineStyle",
+                                        .defaultValue = kNewGeometry.outLineStyle,
+                                        .range = Range<int>{1, 2},
+                                        .after = After::Repaint,
+                                        .access = geometry<&GeometryProperties::outLineStyle>(),
+                                        .style = &StyleRecord::outLineStyle,
+                                        .step = S::BeforeLists};
+inline const Property<int> outLineWidth{.name = "outLineWidth",
+                                        .dispId = kOwnProperty + 10,
+                                        .key = "OutLineWidth",
+                                        .defaultValue = kNewGeometry.outLineWidth,
+                                        .range = Range<int>{0, 1000},
+                                        .after = After::Repaint,
+                                        .access = geometry<&GeometryProperties::outLineWidth>(),
+                                        .style = &StyleRecord::outLineWidth,
+                                        .step = S::BeforeLists};
+inline const Property<int> inLineWidth{.name = "inLineWidth",
+                                       .dispId = kOwnProperty + 9,
+                                       .key = "InLineWidth",
+                                       .defaultValue = kNewGeometry.inLineWidth,
+                                       .range = Range<int>{0, 1000},
+                                       .after = After::Repaint,
+                                       .access = geometry<&GeometryProperties::inLineWidth>(),
+                                       .style = &StyleRecord::inLineWidth,
+                                       .step = S::BeforeLists};
 
 // The caption and font properties address one entry of their lists at a time; the lists are
 // saved and carried in styles entry by entry.
 inline const Property<int> captionNum{
-    .name = "captionNum", .dispId = kOwnProperty + 8,
-    .range = Range<int>{std::numeric_limits<int>::min(), kMaxCaptions}, .after = After::Repaint,
+    .name = "captionNum",
+    .dispId = kOwnProperty + 8,
+    .range = Range<int>{std::numeric_limits<int>::min(), kMaxCaptions},
+    .after = After::Repaint,
     .access = {[](const P& d) { return static_cast<int>(d.captions.size()); },
                [](P& d, const int& count) { d.resizeCaptions(count); }}};
 inline const Property<int> captionID{.name = "captionID",
@@ -391,7 +548,9 @@ inline const Property<double> captionY{.name = "captionY",
                                        .after = After::Repaint,
                                        .access = caption<&CaptionItem::y>()};
 inline const Property<int> fontNum{
-    .name = "fontNum", .dispId = kOwnProperty + 1, .range = Range<int>{1, kMaxFonts},
+    .name = "fontNum",
+    .dispId = kOwnProperty + 1,
+    .range = Range<int>{1, kMaxFonts},
     .after = After::Repaint,
     .access = {[](const P& d) { return static_cast<int>(d.fonts.size()); },
                [](P& d, const int& count) { d.resizeFonts(count); }}};
@@ -401,28 +560,30 @@ inline const Property<int> fontID{.name = "fontID",
                                   .access = own<&P::fontID>()};
 // The control's Font: font slot FontID.
 inline const Property<QFont> fontSlot{
-    .name = "fontSlot", .dispId = -512, .when = When::FontSelected, .after = After::Repaint,
-    .access = {[](const P& d) {
-                   return d.fontSelected() ? d.fonts[static_cast<std::size_t>(d.fontID)]
-                                           : QFont();
-               },
-               [](P& d, const QFont& font) {
-                   d.fonts[static_cast<std::size_t>(d.fontID)] = font;
-               }}};
+    .name = "fontSlot",
+    .dispId = -512,
+    .when = When::FontSelected,
+    .after = After::Repaint,
+    .access = {
+        [](const P& d) {
+            return d.fontSelected() ? d.fonts[static_cast<std::size_t>(d.fontID)] : QFont();
+        },
+        [](P& d, const QFont& font) { d.fonts[static_cast<std::size_t>(d.fontID)] = font; }}};
 // The native window handle, 0 while the widget has none (reading it creates none). Read-only.
 inline const Property<qint32> hWnd{
-    .name = "hWnd", .dispId = -515,
+    .name = "hWnd",
+    .dispId = -515,
     .access = {[](const P& d) { return static_cast<qint32>(d.q->internalWinId()); }, nullptr}};
 
 // Every property; the saved ones in the order they are saved and loaded.
-inline const auto kAll = std::tie(
-    backPicture, backColor, enabled, mouseIcon, mousePointer, autoRedraw, mode, dateType,
-    adjustMode, ledBitNum, decimals, value, alphaText, italic, leadingZeros, plusMinuMode,
-    blinkEnabled, blinkRate, italicAngle, ledType, ledOffColor, ledOnColor, ledSize, ledX, ledY,
-    segmentWidth, segmentSeparation, hSpace, decimalSize, decimalXOffset, decimalYOffset,
-    borderWidth, borderColor, borderLight, borderShadow, inLineStyle, outLineStyle, outLineWidth,
-    inLineWidth, captionNum, captionID, captionText, captionColor, captionFontID, captionX,
-    captionY, fontNum, fontID, fontSlot, hWnd);
+inline const auto kAll =
+    std::tie(backPicture, backColor, enabled, mouseIcon, mousePointer, autoRedraw, mode, dateType,
+             adjustMode, ledBitNum, decimals, value, alphaText, italic, leadingZeros, plusMinuMode,
+             blinkEnabled, blinkRate, italicAngle, ledType, ledOffColor, ledOnColor, ledSize, ledX,
+             ledY, segmentWidth, segmentSeparation, hSpace, decimalSize, decimalXOffset,
+             decimalYOffset, borderWidth, borderColor, borderLight, borderShadow, inLineStyle,
+             outLineStyle, outLineWidth, inLineWidth, captionNum, captionID, captionText,
+             captionColor, captionFontID, captionX, captionY, fontNum, fontID, fontSlot, hWnd);
 
 // Calls f with each property in turn.
 template <class F> void forEach(F&& f)
@@ -443,26 +604,16 @@ template <class T> bool accepts(const P& d, const Property<T>& p, const T& v)
             return false;
     };
     switch (p.when) {
-    case When::Always:
-        return true;
-    case When::TimeDateMode:
-        return d.geo.mode == 0;
-    case When::DigitalMode:
-        return d.geo.mode == 1;
-    case When::AlphaMode:
-        return d.geo.mode == 2;
-    case When::NotTimeDateMode:
-        return d.geo.mode != 0;
-    case When::CaptionSelected:
-        return d.currentCaption() != nullptr;
-    case When::CaptionSelectedFontID:
-        return d.currentCaption() != nullptr && index(d.fonts.size());
-    case When::CaptionIndex:
-        return index(d.captions.size());
-    case When::FontIndex:
-        return index(d.fonts.size());
-    case When::FontSelected:
-        return d.fontSelected();
+    case When::Always: return true;
+    case When::TimeDateMode: return d.geo.mode == 0;
+    case When::DigitalMode: return d.geo.mode == 1;
+    case When::AlphaMode: return d.geo.mode == 2;
+    case When::NotTimeDateMode: return d.geo.mode != 0;
+    case When::CaptionSelected: return d.currentCaption() != nullptr;
+    case When::CaptionSelectedFontID: return d.currentCaption() != nullptr && index(d.fonts.size());
+    case When::CaptionIndex: return index(d.captions.size());
+    case When::FontIndex: return index(d.fonts.size());
+    case When::FontSelected: return d.fontSelected();
     }
     return false;
 }

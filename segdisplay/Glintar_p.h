@@ -7,7 +7,6 @@
 #include "segdisplay/geometry/Geometry.h"
 
 #include <Glintar/Glintar.h>
-
 #include <QImage>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -17,8 +16,7 @@
 class QDialog;
 class QPainter;
 
-namespace glintar
-{
+namespace glintar {
 
 Q_DECLARE_LOGGING_CATEGORY(lcGlintar)
 
@@ -46,22 +44,20 @@ inline constexpr int kMaxFonts = 20;
 // What a setter does after it stored a new value.
 enum class After {
     Nothing,
-    Repaint,             // full repaint if AutoRedraw
-    LayoutRepaint,       // layout, then full repaint if AutoRedraw
-    ManualRepaint,       // full repaint only in manual geometry and if AutoRedraw
-    ManualLayoutRepaint, // only in manual geometry: layout, then full repaint if AutoRedraw
+    Repaint,              // full repaint if AutoRedraw
+    LayoutRepaint,        // layout, then full repaint if AutoRedraw
+    ManualRepaint,        // full repaint only in manual geometry and if AutoRedraw
+    ManualLayoutRepaint,  // only in manual geometry: layout, then full repaint if AutoRedraw
     RepaintInDigitalMode, // full repaint only in digital mode and if AutoRedraw
-    AlwaysRepaint,       // full repaint whatever AutoRedraw says
+    AlwaysRepaint,        // full repaint whatever AutoRedraw says
 };
 
-class GlintarPrivate
-{
+class GlintarPrivate {
 public:
     GlintarPrivate(Glintar* q, std::shared_ptr<Clock> clock);
 
     // A display on this clock (tests pass a manual one).
-    static std::unique_ptr<Glintar> create(std::shared_ptr<Clock> clock,
-                                           QWidget* parent = nullptr);
+    static std::unique_ptr<Glintar> create(std::shared_ptr<Clock> clock, QWidget* parent = nullptr);
     static GlintarPrivate& get(Glintar& control) { return *control.d; }
     static const GlintarPrivate& get(const Glintar& control) { return *control.d; }
 

@@ -2,11 +2,9 @@
 
 #include <array>
 
-namespace glintar
-{
+namespace glintar {
 
-namespace
-{
+namespace {
 
 // System colour index -> the palette role that plays its part on this desktop.
 constexpr std::array kSystemRoles = {

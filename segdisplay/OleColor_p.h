@@ -6,8 +6,7 @@
 #include <QColor>
 #include <QPalette>
 
-namespace glintar
-{
+namespace glintar {
 
 using OleColor = quint32;
 

@@ -1,5 +1,4 @@
 #include <Glintar/PropertyBag.h>
-
 #include <QBuffer>
 #include <QFont>
 #include <QImage>
@@ -7,11 +6,9 @@
 #include <QJsonObject>
 #include <algorithm>
 
-namespace glintar
-{
+namespace glintar {
 
-namespace
-{
+namespace {
 
 constexpr QLatin1StringView kFontTag("font");
 constexpr QLatin1StringView kPictureTag("picture");
@@ -33,10 +30,8 @@ bool sameValue(const QVariant& a, const QVariant& b)
         case QMetaType::ULongLong:
         case QMetaType::Short:
         case QMetaType::Double:
-        case QMetaType::Float:
-            return true;
-        default:
-            return false;
+        case QMetaType::Float: return true;
+        default: return false;
         }
     };
     if (numeric(a) && numeric(b))
@@ -49,8 +44,7 @@ bool sameValue(const QVariant& a, const QVariant& b)
 QJsonValue toJson(const QVariant& value)
 {
     switch (value.typeId()) {
-    case QMetaType::QFont:
-        return QJsonObject{{kFontTag, value.value<QFont>().toString()}};
+    case QMetaType::QFont: return QJsonObject{{kFontTag, value.value<QFont>().toString()}};
     case QMetaType::QImage: {
         QByteArray png;
         QBuffer buffer(&png);
@@ -60,8 +54,7 @@ QJsonValue toJson(const QVariant& value)
             png.clear();
         return QJsonObject{{kPictureTag, QString::fromLatin1(png.toBase64())}};
     }
-    default:
-        return QJsonValue::fromVariant(value);
+    default: return QJsonValue::fromVariant(value);
     }
 }
 

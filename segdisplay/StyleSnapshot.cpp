@@ -1,10 +1,8 @@
+#include "segdisplay/GlintarProperties_p.h"
+#include "segdisplay/Glintar_p.h"
 #include "segdisplay/StyleSnapshot_p.h"
 
 #include <Glintar/Glintar.h>
-
-#include "segdisplay/GlintarProperties_p.h"
-#include "segdisplay/Glintar_p.h"
-
 #include <algorithm>
 #include <cmath>
 

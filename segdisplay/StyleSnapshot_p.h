@@ -15,7 +15,7 @@ namespace glintar {
 class Glintar;
 
 styles::StyleRecord takeSnapshot(Glintar& control, const QString& description,
-                                                const QString& notes);
+                                 const QString& notes);
 void applyStyle(Glintar& control, const styles::StyleRecord& style);
 
 styles::StyleFont toStyleFont(const QFont& font);

@@ -4,18 +4,15 @@
 #include <cmath>
 #include <limits>
 
-namespace glintar
-{
+namespace glintar {
 
-namespace
-{
+namespace {
 
 // Every numeric reading goes through one real number; texts are read in the C locale.
 std::optional<double> numeric(const QVariant& v)
 {
     switch (v.typeId()) {
-    case QMetaType::Bool:
-        return v.toBool() ? -1.0 : 0.0;
+    case QMetaType::Bool: return v.toBool() ? -1.0 : 0.0;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Short:
@@ -23,15 +20,13 @@ std::optional<double> numeric(const QVariant& v)
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Double:
-    case QMetaType::Float:
-        return v.toDouble();
+    case QMetaType::Float: return v.toDouble();
     case QMetaType::QString: {
         bool ok = false;
         const double x = v.toString().trimmed().toDouble(&ok);
         return ok ? std::optional(x) : std::nullopt;
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -82,10 +77,8 @@ std::optional<double> toDouble(const QVariant& v)
 std::optional<QString> toText(const QVariant& v)
 {
     switch (v.typeId()) {
-    case QMetaType::QString:
-        return v.toString();
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QString: return v.toString();
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     default:
         if (const auto x = numeric(v))
             return QString::number(*x, 'g', 15);
@@ -119,22 +112,14 @@ std::optional<QVariant> toPropertyType(const QMetaProperty& property, const QVar
     if (property.isEnumType())
         return wrap(toLong(v));
     switch (property.typeId()) {
-    case QMetaType::Bool:
-        return wrap(toBoolean(v));
-    case QMetaType::Int:
-        return wrap(toLong(v));
-    case QMetaType::UInt:
-        return wrap(toOleColor(v));
-    case QMetaType::Double:
-        return wrap(toDouble(v));
-    case QMetaType::QString:
-        return wrap(toText(v));
-    case QMetaType::QFont:
-        return wrap(toFont(v));
-    case QMetaType::QImage:
-        return wrap(toPicture(v));
-    default:
-        return std::nullopt;
+    case QMetaType::Bool: return wrap(toBoolean(v));
+    case QMetaType::Int: return wrap(toLong(v));
+    case QMetaType::UInt: return wrap(toOleColor(v));
+    case QMetaType::Double: return wrap(toDouble(v));
+    case QMetaType::QString: return wrap(toText(v));
+    case QMetaType::QFont: return wrap(toFont(v));
+    case QMetaType::QImage: return wrap(toPicture(v));
+    default: return std::nullopt;
     }
 }
 

@@ -14,8 +14,7 @@
 #include <QVariant>
 #include <optional>
 
-namespace glintar
-{
+namespace glintar {
 
 std::optional<bool> toBoolean(const QVariant& v);
 std::optional<int> toLong(const QVariant& v);

@@ -2,8 +2,7 @@
 
 #include <string_view>
 
-namespace orvane
-{
+namespace orvane {
 
 // The top eight bits of every serial load word: W39..W33 always 0, W32 the AD9851's 6x
 // reference-clock multiplier enable.

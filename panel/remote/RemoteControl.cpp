@@ -3,7 +3,7 @@
 #include "RemoteControlDialog.h"
 #include "RemoteServer.h"
 #include "RemoteSettings.h"
-#include "bands/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QAction>
 #include <QMenu>

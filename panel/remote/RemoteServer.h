@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RigctlProtocol.h"
-#include "panel/toolkit/Timer.h"
+#include "toolkit/Timer.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,6 @@
 #include "GlintarDesignerPlugin.h"
 
 #include <Glintar/Glintar.h>
-
 #include <QIcon>
 
 GlintarDesignerPlugin::GlintarDesignerPlugin(QObject* parent) : QObject(parent) {}

@@ -6,8 +6,7 @@
 #include <QObject>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
-class GlintarDesignerPlugin final : public QObject, public QDesignerCustomWidgetInterface
-{
+class GlintarDesignerPlugin final : public QObject, public QDesignerCustomWidgetInterface {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetInterface")
     Q_INTERFACES(QDesignerCustomWidgetInterface)

@@ -1,7 +1,6 @@
 #include "segdisplay/geometry/Captions.h"
 
-namespace glintar
-{
+namespace glintar {
 
 Point captionTopLeft(const GeometryProperties& properties, double captionX, double captionY,
                      double textWidth, double textHeight)

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-namespace glintar
-{
-namespace
-{
+namespace glintar {
+namespace {
 
 // A layout step whose value cannot be computed (an absurd stored size, say) leaves it at 0 and
 // the next step runs, rather than stopping the whole layout.

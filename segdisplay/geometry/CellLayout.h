@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace glintar
-{
+namespace glintar {
 
 // Upper bound on the cells one layout creates. The property allows 1..100 cells, but a loaded
 // form is not range-checked; this keeps a corrupt count from allocating without bound.

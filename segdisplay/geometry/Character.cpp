@@ -3,8 +3,7 @@
 #include "segdisplay/geometry/CharacterTable.h"
 #include "segdisplay/geometry/Segments.h"
 
-namespace glintar
-{
+namespace glintar {
 
 std::optional<Shapes> drawCharacter(const GeometryProperties& properties, const DigitCell& cell,
                                     char32_t character)

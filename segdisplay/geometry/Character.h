@@ -6,8 +6,7 @@
 
 #include <optional>
 
-namespace glintar
-{
+namespace glintar {
 
 // The shapes that draw `character` into `cell`: the seven segments a..g in that order, each
 // Lit or Unlit as the character table says, in the shape of properties.ledType; for "+" the

@@ -3,10 +3,8 @@
 #include <array>
 #include <string_view>
 
-namespace glintar
-{
-namespace
-{
+namespace glintar {
+namespace {
 
 // Segment letters to a mask; "+" stands for the plus bar.
 constexpr SegmentMask lit(std::string_view letters)

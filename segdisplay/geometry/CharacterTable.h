@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace glintar
-{
+namespace glintar {
 
 // Lit segments as bits, bit n for Segment n.
 using SegmentMask = std::uint8_t;

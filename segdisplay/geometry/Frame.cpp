@@ -2,10 +2,8 @@
 
 #include "segdisplay/geometry/Rounding.h"
 
-namespace glintar
-{
-namespace
-{
+namespace glintar {
+namespace {
 
 constexpr auto at = pointAt;
 

@@ -3,8 +3,7 @@
 #include "segdisplay/geometry/GeometryProperties.h"
 #include "segdisplay/geometry/Shape.h"
 
-namespace glintar
-{
+namespace glintar {
 
 // The three-ring bevelled frame, outside in: outline (outLineWidth), border (borderWidth),
 // inline (inLineWidth). Each ring is an upper-left and a lower-right L-shaped polygon; they come

@@ -1,7 +1,6 @@
 #pragma once
 
-namespace glintar
-{
+namespace glintar {
 
 // The control's properties that decide where things are drawn, and the client size. The widget
 // fills one of these from its state before laying out or painting; every geometry function reads

@@ -2,8 +2,7 @@
 
 #include "segdisplay/geometry/Rounding.h"
 
-namespace glintar
-{
+namespace glintar {
 
 Shapes drawLeadingSign(const GeometryProperties& properties, std::span<const DigitCell> cells,
                        double value)

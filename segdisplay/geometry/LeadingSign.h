@@ -6,8 +6,7 @@
 
 #include <span>
 
-namespace glintar
-{
+namespace glintar {
 
 // The sign in the position left of cell 0 that the layout leaves free when plusMinuMode is 2:
 // a vertical bar V and an upper bar U (together a plus in the upper half) and a lower bar D

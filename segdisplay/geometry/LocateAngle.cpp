@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-namespace glintar
-{
+namespace glintar {
 
 double locateAngle(double x, double y)
 {

@@ -1,7 +1,6 @@
 #pragma once
 
-namespace glintar
-{
+namespace glintar {
 
 // Direction of the vector (x, y) in radians, from 0 up to 2 pi, y pointing up (callers working
 // in screen rows flip y first). The constants are the control's historical ones, kept as they

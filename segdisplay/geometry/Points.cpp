@@ -2,8 +2,7 @@
 
 #include "segdisplay/geometry/Rounding.h"
 
-namespace glintar
-{
+namespace glintar {
 
 Shapes drawPoint(const GeometryProperties& properties, std::span<const DigitCell> cells, int index,
                  char32_t character)

@@ -6,8 +6,7 @@
 
 #include <span>
 
-namespace glintar
-{
+namespace glintar {
 
 // A decimal point (".", one square) or a colon (":", two squares) in the gap right of cell
 // `index`, all Lit: points have no unlit form. Sizes come from cell 0 (decimalSize, hSpace and

@@ -5,8 +5,7 @@
 
 #include <cmath>
 
-namespace glintar
-{
+namespace glintar {
 
 Point pointAt(double x, double y)
 {

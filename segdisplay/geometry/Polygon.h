@@ -2,8 +2,7 @@
 
 #include <array>
 
-namespace glintar
-{
+namespace glintar {
 
 // A pixel of the control's client area; rows grow downward.
 struct Point {

@@ -3,10 +3,8 @@
 #include <cmath>
 #include <limits>
 
-namespace glintar
-{
-namespace
-{
+namespace glintar {
+namespace {
 
 constexpr double kLowest = std::numeric_limits<int>::min();
 constexpr double kHighest = std::numeric_limits<int>::max();

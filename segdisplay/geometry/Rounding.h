@@ -2,8 +2,7 @@
 
 #include <optional>
 
-namespace glintar
-{
+namespace glintar {
 
 // Every shape is built from real-valued expressions turned into whole pixels at fixed places;
 // the rounding rule there decides single pixels, so the two rules below are used exactly where

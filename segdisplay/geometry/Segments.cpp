@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace glintar
-{
-namespace
-{
+namespace glintar {
+namespace {
 
 // Sums of stored pixel properties are formed in real arithmetic and brought back to whole
 // pixels by pointAt(), so that an absurd loaded value saturates instead of overflowing.

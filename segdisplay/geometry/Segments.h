@@ -7,8 +7,7 @@
 #include <array>
 #include <cstddef>
 
-namespace glintar
-{
+namespace glintar {
 
 // The seven segments and the plus bar, in the control's own naming: a top, b upper left,
 // c lower left, d bottom, e lower right, f upper right, g middle; the plus bar is the vertical

@@ -5,8 +5,7 @@
 #include <variant>
 #include <vector>
 
-namespace glintar
-{
+namespace glintar {
 
 // Which of the control's colours a shape is painted in. The geometry knows roles, not colours:
 // Lit is the colour of the paint under way (the lit colour, or the blink phase), Unlit the

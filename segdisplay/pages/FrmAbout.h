@@ -2,7 +2,6 @@
 
 // The control's About window: what Glintar is, its version, and an OK button.
 
-
 #include <QDialog>
 
 namespace glintar {

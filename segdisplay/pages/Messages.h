@@ -3,7 +3,6 @@
 // The message boxes of the property pages, behind a small interface so that tests read the
 // messages and answer the questions. libglintar keeps its own: it must not depend on a host.
 
-
 #include <QString>
 #include <memory>
 

@@ -1,7 +1,6 @@
 #include "segdisplay/pages/PageBackGround.h"
 
 #include <Glintar/Glintar.h>
-
 #include <QComboBox>
 #include <QFormLayout>
 #include <QImageReader>

@@ -1,7 +1,6 @@
 #include "segdisplay/pages/PageCaption.h"
 
 #include <Glintar/Glintar.h>
-
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>

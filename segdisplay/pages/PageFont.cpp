@@ -1,7 +1,6 @@
 #include "segdisplay/pages/PageFont.h"
 
 #include <Glintar/Glintar.h>
-
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>

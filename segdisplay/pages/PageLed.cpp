@@ -1,7 +1,6 @@
 #include "segdisplay/pages/PageLed.h"
 
 #include <Glintar/Glintar.h>
-
 #include <QFormLayout>
 #include <QScrollBar>
 

@@ -3,7 +3,6 @@
 #include "segdisplay/StyleSnapshot_p.h"
 
 #include <Glintar/Glintar.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -118,8 +117,7 @@ std::optional<std::vector<styles::StoredStyle>> PageLibrary::readLibrary()
                "Modify and Delete leave the library as it is until the file is mended or "
                "replaced.",
                nullptr, static_cast<int>(contents.damagedBytes))
-                .arg(libraryPath(),
-                     fromStyleText(contents.styles.back().record.description)));
+                .arg(libraryPath(), fromStyleText(contents.styles.back().record.description)));
     }
     return std::move(contents.styles);
 }

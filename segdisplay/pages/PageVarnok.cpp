@@ -3,7 +3,6 @@
 #include "segdisplay/pages/FrmAbout.h"
 
 #include <Glintar/Glintar.h>
-
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -3,7 +3,6 @@
 #include "segdisplay/StyleLibraryLocation_p.h"
 
 #include <Glintar/Glintar.h>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>

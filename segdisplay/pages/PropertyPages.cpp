@@ -9,7 +9,6 @@
 #include "segdisplay/pages/PageVarnok.h"
 
 #include <Glintar/Glintar.h>
-
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTabWidget>

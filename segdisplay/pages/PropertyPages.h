@@ -8,7 +8,6 @@
 #include "segdisplay/pages/PageEnvironment.h"
 
 #include <Glintar/PropertyBag.h>
-
 #include <QDialog>
 #include <QPointer>
 

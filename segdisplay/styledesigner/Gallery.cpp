@@ -5,7 +5,6 @@
 #include <Glintar/ControlRegistry.h>
 #include <Glintar/Glintar.h>
 #include <Glintar/PropertyBag.h>
-
 #include <QGridLayout>
 #include <QLabel>
 #include <QTimer>

@@ -21,7 +21,10 @@ bool requestAccess(std::uint16_t port, std::string& why)
     return false;
 }
 
-void writeByte(std::uint16_t port, std::uint8_t value) { ::outb(value, port); }
+void writeByte(std::uint16_t port, std::uint8_t value)
+{
+    ::outb(value, port);
+}
 #else
 bool requestAccess(std::uint16_t, std::string& why)
 {

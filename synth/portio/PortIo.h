@@ -25,7 +25,10 @@ public:
 // which port and which register a write is for.
 enum class PortRegister { Data, Status, Control, Unused };
 
-constexpr std::uint16_t portBaseOf(std::uint16_t address) { return address & ~std::uint16_t{3}; }
+constexpr std::uint16_t portBaseOf(std::uint16_t address)
+{
+    return address & ~std::uint16_t{3};
+}
 
 constexpr PortRegister portRegisterOf(std::uint16_t address)
 {

@@ -10,8 +10,9 @@ namespace orvane {
 
 // The parallel ports the kernel knows, by base address: /proc/sys/dev/parport/parportN/base-addr
 // names the base of /dev/parportN.
-std::map<std::uint16_t, std::string> findParports(const std::string& procDir = "/proc/sys/dev/parport",
-                                                  const std::string& devDir = "/dev");
+std::map<std::uint16_t, std::string>
+findParports(const std::string& procDir = "/proc/sys/dev/parport",
+             const std::string& devDir = "/dev");
 
 // Linux's user-space parallel-port device. Needs no root, only membership of group lp. Each port
 // is opened and claimed on its first write and kept claimed for the rest of the run; data bytes

@@ -17,7 +17,8 @@ void SimulatedCard::writeData(std::uint8_t value)
     if (!m_powered)
         return;
     if (rising & kWordClock)
-        m_shift = (m_shift >> 1) | (std::uint64_t{static_cast<std::uint64_t>(value & kSerialData)} << 39);
+        m_shift =
+            (m_shift >> 1) | (std::uint64_t{static_cast<std::uint64_t>(value & kSerialData)} << 39);
     if (rising & kFrequencyUpdate) {
         m_word = m_shift & kWordMask;
         ++m_updates;

@@ -8,9 +8,9 @@
 namespace orvane {
 
 // A tee in front of the active backend: every write is passed on and, when it went out, appended
-// to a trace file as "<microseconds since program start> <port> <value>". Lines are buffered and reach the
-// file at flush(), which the programs call at the end of every event, so another process can
-// follow the file while the program runs.
+// to a trace file as "<microseconds since program start> <port> <value>". Lines are buffered and
+// reach the file at flush(), which the programs call at the end of every event, so another process
+// can follow the file while the program runs.
 class TracePortIo final : public PortIo {
 public:
     TracePortIo(std::unique_ptr<PortIo> inner, const std::string& path, const PortNotice& notice);

@@ -2,9 +2,8 @@
 #include "bands/BandDialogs.h"
 #include "bands/BandFiles.h"
 #include "bands/BandTable.h"
-#include "panel/toolkit/SystemServices.h"
-#include "synth/TuningWord.h"
 #include "tests/support/TempDir.h"
+#include "toolkit/SystemServices.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -330,9 +329,7 @@ TEST_F(BandDialogTest, EditSaveMakesTheBandActiveFromTheFieldsAsTyped)
     want.bandCorrection = -15;
     want.offsetBoxText = "Offset 455000 Hz";
     want.displayValue = 7000000.4;
-    want.vfoFreqMHz = calcVfoFreq(7000000.4, 455000, -15);
     EXPECT_EQ(host.activations[0], want);
-    EXPECT_DOUBLE_EQ(host.activations[0].vfoFreqMHz, 7.4549854);
 }
 
 TEST_F(BandDialogTest, EditSaveWritesTheOffsetLinePlainWhateverTheCheckBox)

@@ -1,10 +1,10 @@
 #include "bands/BandFiles.h"
+
 #include "bands/BandTable.h"
 #include "tests/support/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 namespace orvane {
@@ -37,8 +37,9 @@ TEST(BandFiles, WriteCreatesFolderAndFileAndKeepsBytesAfterTheRecord)
     // A longer file, as another tool might leave it: the tail survives a write.
     std::vector<std::uint8_t> longer = fileBytes(file);
     longer.insert(longer.end(), {0xAA, 0xBB, 0xCC});
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(longer.data()),
-                                                static_cast<std::streamsize>(longer.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(longer.data()),
+               static_cast<std::streamsize>(longer.size()));
     band.endFreq = 3800000;
     ASSERT_EQ(writeBandFile(file, band), "");
     const std::vector<std::uint8_t> after = fileBytes(file);
@@ -47,7 +48,8 @@ TEST(BandFiles, WriteCreatesFolderAndFileAndKeepsBytesAfterTheRecord)
               (std::vector<std::uint8_t>{0xAA, 0xBB, 0xCC}));
     EXPECT_EQ(readBandFile(file), band);
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::others_read, fs::perms::others_read);
-    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1)
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()),
+              1)
         << "no temporary file left behind";
 }
 

@@ -222,12 +222,30 @@ TEST(HelpForm, ManualTellsHowToWireReachAndTryTheCard)
         document.setHtml(manualHtml());
         return document.toPlainText();
     }();
-    for (const char* needed :
-         {"serial data", "W_CLK", "FQ_UD", "D3 to D6", "18 to 25", "control bit 0 (inverted)",
-          "sudo adduser $USER lp", "log in again", "ORVANE_PORTIO=sim orvane", "auto", "ppdev",
-          "direct", "AD9850", "AD9851", "~/.local/share/Orvane/", "--port-io",
-          "systemctl --user enable trellin.service", "modprobe -a parport_pc ppdev",
-          "Shift+Up", "Page Up", "mouse wheel", "Hamlib NET rigctl", "localhost:4532", "RPRT -9"})
+    for (const char* needed : {"serial data",
+                               "W_CLK",
+                               "FQ_UD",
+                               "D3 to D6",
+                               "18 to 25",
+                               "control bit 0 (inverted)",
+                               "sudo adduser $USER lp",
+                               "log in again",
+                               "ORVANE_PORTIO=sim orvane",
+                               "auto",
+                               "ppdev",
+                               "direct",
+                               "AD9850",
+                               "AD9851",
+                               "~/.local/share/Orvane/",
+                               "--port-io",
+                               "systemctl --user enable trellin.service",
+                               "modprobe -a parport_pc ppdev",
+                               "Shift+Up",
+                               "Page Up",
+                               "mouse wheel",
+                               "Hamlib NET rigctl",
+                               "localhost:4532",
+                               "RPRT -9"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(needed))) << needed;
 }
 

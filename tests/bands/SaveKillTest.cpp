@@ -1,8 +1,8 @@
 // Band files and settings saved over and over by a process killed at random moments.
 
 #include "bands/BandFiles.h"
-#include "bands/SettingsStore.h"
 #include "files/ReadFile.h"
+#include "settings/SettingsStore.h"
 #include "tests/support/KillWhileSaving.h"
 #include "tests/support/TempDir.h"
 

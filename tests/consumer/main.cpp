@@ -5,14 +5,12 @@
 #include <Glintar/ControlRegistry.h>
 #include <Glintar/Glintar.h>
 #include <Glintar/PropertyBag.h>
-
 #include <QApplication>
 #include <QImage>
 #include <cstdio>
 #include <memory>
 
-namespace
-{
+namespace {
 
 // Pixels of the display in exactly this RGB colour.
 int pixelsIn(QWidget& display, QRgb colour)

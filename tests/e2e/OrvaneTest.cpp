@@ -3,15 +3,14 @@
 
 #include "Program.h"
 #include "bands/BandFiles.h"
-#include "bands/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TinyFileSystem.h"
 
-#include <gtest/gtest.h>
-
 #include <csignal>
-#include <sys/stat.h>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace orvane::test {
 namespace {
@@ -34,7 +33,8 @@ protected:
 
     SettingsStore store()
     {
-        return SettingsStore(dir.path / "config" / "Orvane" / "Orvane.conf", [](const std::string&) {});
+        return SettingsStore(dir.path / "config" / "Orvane" / "Orvane.conf",
+                             [](const std::string&) {});
     }
 
     std::map<std::string, std::string> environment() const

@@ -130,10 +130,19 @@ std::string readWhole(const fs::path& file)
 }
 } // namespace
 
-std::string Program::standardOutput() const { return readWhole(m_outputFile); }
+std::string Program::standardOutput() const
+{
+    return readWhole(m_outputFile);
+}
 
-std::string Program::standardError() const { return readWhole(m_errorFile); }
+std::string Program::standardError() const
+{
+    return readWhole(m_errorFile);
+}
 
-std::string Program::output() const { return standardOutput() + standardError(); }
+std::string Program::output() const
+{
+    return standardOutput() + standardError();
+}
 
 } // namespace orvane::test

@@ -4,15 +4,14 @@
 
 #include "Program.h"
 #include "bands/BandFiles.h"
-#include "bands/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "synth/portio/SimulatedCard.h"
 #include "tests/support/TempDir.h"
-
-#include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -69,8 +68,9 @@ TEST(HamlibClient, SetsAndReadsTheFrequencyOfTheRealProgram)
 
     TempDir dir;
     const int display = 100 + ::getpid() % 800;
-    Program xserver("/usr/bin/Xvfb", {}, {":" + std::to_string(display), "-screen", "0",
-                                          "1024x768x24", "-nolisten", "tcp"});
+    Program xserver(
+        "/usr/bin/Xvfb", {},
+        {":" + std::to_string(display), "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(display);
     for (int i = 0; i < 500 && !fs::exists(socket); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

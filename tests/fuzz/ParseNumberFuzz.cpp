@@ -1,7 +1,7 @@
 // Whatever is typed into a number field reads as a number (0 when none is in front), never as
 // something that is not one.
 
-#include "bands/ParseNumber.h"
+#include "settings/ParseNumber.h"
 
 #include <cmath>
 #include <cstdlib>

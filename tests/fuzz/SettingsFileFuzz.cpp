@@ -1,7 +1,7 @@
 // Any text in the settings file: every key reads, a write changes that key alone, and the text
 // written reads back the same.
 
-#include "bands/SettingsDocument.h"
+#include "settings/SettingsDocument.h"
 
 #include <cstdlib>
 #include <iterator>

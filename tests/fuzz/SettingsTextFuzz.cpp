@@ -1,7 +1,7 @@
 // Any stored text reads as a value of each type or as nothing, and a value read writes back as
 // text that reads as the same value.
 
-#include "bands/SettingsText.h"
+#include "settings/SettingsText.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
 #include <fstream>
 #include <iterator>
 
@@ -32,7 +31,7 @@ protected:
 TEST_F(Bands, MenusShowPresentBandsByNameAndAbsentOnesByNumber)
 {
     start();
-    BandMenus& menus = *p().bandMenus;
+    BandMenus& menus = p().bandMenus();
     for (int n : {1, 3, 7}) {
         SCOPED_TRACE(n);
         EXPECT_FALSE(menus.newItem(n)->isEnabled());
@@ -53,35 +52,35 @@ TEST_F(Bands, MenusShowPresentBandsByNameAndAbsentOnesByNumber)
 TEST_F(Bands, LoadTakesTheStoredNumberAndTheSlotsBandLines)
 {
     start();
-    p().bandMenus->loadItem(7)->trigger();
-    EXPECT_EQ(p().band.activeBand, 5);
-    EXPECT_EQ(p().link.bandCode(), 56);
+    p().bandMenus().loadItem(7)->trigger();
+    EXPECT_EQ(p().model().band().activeBand, 5);
+    EXPECT_EQ(p().model().link().bandCode(), 56);
     EXPECT_EQ(display(), 14000000);
     EXPECT_EQ(p().windowTitle(), "copied              ");
     EXPECT_EQ(card().bandLines(), 7) << "sent at once, also with the panel off";
-    EXPECT_EQ(p().band.sweepEnd, 14350000);
+    EXPECT_EQ(p().model().band().sweepEnd, 14350000);
 }
 
 TEST_F(Bands, ActivationWritesTheSignedOffsetAndTheViewShowsItsSize)
 {
     writeSetting("App_Number", "3");
     start();
-    EXPECT_EQ(p().offsetBox->text(), "Offset -455,000 Hz");
+    EXPECT_EQ(offsetBox()->text(), "Offset -455,000 Hz");
     switchOn();
-    p().mnuViewOffset->trigger();
-    EXPECT_TRUE(p().offsetBox->isVisible());
-    EXPECT_EQ(p().offsetBox->text(), "Offset = 455,000 Hz");
-    p().mnuViewOffset->trigger();
-    EXPECT_FALSE(p().offsetBox->isVisible());
+    item("mnuViewOffset")->trigger();
+    EXPECT_TRUE(offsetBox()->isVisible());
+    EXPECT_EQ(offsetBox()->text(), "Offset = 455,000 Hz");
+    item("mnuViewOffset")->trigger();
+    EXPECT_FALSE(offsetBox()->isVisible());
 
-    p().bandMenus->loadItem(1)->trigger();
-    EXPECT_EQ(p().offsetBox->text(), "Offset 0 Hz");
-    p().mnuViewOffset->trigger();
-    EXPECT_EQ(p().offsetBox->text(), "Offset = 0 Hz");
-    click(p().pwrButton);
-    EXPECT_FALSE(p().mnuViewOffset->isChecked());
-    EXPECT_FALSE(p().mnuViewOffset->isEnabled());
-    EXPECT_FALSE(p().offsetBox->isVisible());
+    p().bandMenus().loadItem(1)->trigger();
+    EXPECT_EQ(offsetBox()->text(), "Offset 0 Hz");
+    item("mnuViewOffset")->trigger();
+    EXPECT_EQ(offsetBox()->text(), "Offset = 0 Hz");
+    click(pwrButton());
+    EXPECT_FALSE(item("mnuViewOffset")->isChecked());
+    EXPECT_FALSE(item("mnuViewOffset")->isEnabled());
+    EXPECT_FALSE(offsetBox()->isVisible());
 }
 
 TEST_F(Bands, DeleteAsksAndOnlyOkEmptiesTheFile)
@@ -90,19 +89,19 @@ TEST_F(Bands, DeleteAsksAndOnlyOkEmptiesTheFile)
     start();
     const auto before = fileBytes(bandFilePath(bandFolder(), 3));
 
-    p().bandMenus->deleteItem(3)->trigger(); // the box is closed: Cancel
+    p().bandMenus().deleteItem(3)->trigger(); // the box is closed: Cancel
     EXPECT_EQ(system.questions, QStringList{"Delete This Band: Delete Band 3?"});
     EXPECT_EQ(fileBytes(bandFilePath(bandFolder(), 3)), before);
 
     system.answers.push_back(SystemServices::Answer::Ok);
-    p().bandMenus->deleteItem(3)->trigger();
+    p().bandMenus().deleteItem(3)->trigger();
     const BandRecord empty = encodeBandRecord(BandConfig{});
     EXPECT_EQ(fileBytes(bandFilePath(bandFolder(), 3)),
               std::vector<std::uint8_t>(empty.begin(), empty.end()));
-    EXPECT_EQ(p().bandMenus->loadItem(3)->text(), "Band #3");
-    EXPECT_TRUE(p().bandMenus->newItem(3)->isEnabled());
+    EXPECT_EQ(p().bandMenus().loadItem(3)->text(), "Band #3");
+    EXPECT_TRUE(p().bandMenus().newItem(3)->isEnabled());
     EXPECT_EQ(system.beeps, 2);
-    EXPECT_EQ(p().band.activeBand, 3) << "the panel stays on the deleted band";
+    EXPECT_EQ(p().model().band().activeBand, 3) << "the panel stays on the deleted band";
 }
 
 TEST_F(Bands, StoringAMemoryCellWritesTheActiveBandsFile)
@@ -110,10 +109,11 @@ TEST_F(Bands, StoringAMemoryCellWritesTheActiveBandsFile)
     writeSetting("App_Number", "3");
     writeSetting("Last_Frequency", "7074000.4");
     start();
-    p().state.memoryWriteMode = true;
-    p().state.memWriteIndex = 20;
-    p().bandMenus->storeMemoryCell();
-    EXPECT_FALSE(p().state.memoryWriteMode);
+    switchOn();
+    ASSERT_TRUE(p().model().handle(ModeEvent::MemoryWriteBegun));
+    p().model().state().memWriteIndex = 20;
+    p().model().storeMemoryCell();
+    EXPECT_FALSE(p().model().memoryWriting());
     EXPECT_EQ(readBandFile(bandFilePath(bandFolder(), 3)).memCell(20), 7074000);
 }
 
@@ -123,7 +123,7 @@ TEST_F(Bands, EditSaveOfAnotherBandMakesItActiveAndSendsItsStartOnTheOldBandLine
     start();
     switchOn();
     takeWrites();
-    p().bandMenus->editItem(1)->trigger();
+    p().bandMenus().editItem(1)->trigger();
     auto* dialog = p().findChild<QWidget*>("EditApp");
     ASSERT_NE(dialog, nullptr);
     auto* start = dialog->findChild<QLineEdit*>("Text2");
@@ -132,39 +132,13 @@ TEST_F(Bands, EditSaveOfAnotherBandMakesItActiveAndSendsItsStartOnTheOldBandLine
     click(dialog->findChild<QPushButton*>("AppConfigDone"));
 
     EXPECT_EQ(display(), 1810000);
-    EXPECT_EQ(p().band.activeBand, 1);
-    EXPECT_EQ(p().band.bandStart, 1810000);
+    EXPECT_EQ(p().model().band().activeBand, 1);
+    EXPECT_EQ(p().model().band().bandStart, 1810000);
     EXPECT_EQ(p().windowTitle(), "160m                ");
     EXPECT_EQ(takeWrites().size(), 124u);
     EXPECT_EQ(card().tuningWord(), 77738908u) << "1.81 MHz from a 100 MHz clock";
     EXPECT_EQ(card().bandLines(), 3) << "the band lines keep the previous band's code";
     EXPECT_EQ(readBandFile(bandFilePath(bandFolder(), 1)).startFreq, 1810000);
-}
-
-TEST_F(Bands, DecimalSeparatorsFollowTheValuesSize)
-{
-    struct Case {
-        double value;
-        std::optional<bool> thousands, millions; // nullopt: left as they were
-    };
-    const Case cases[] = {
-        {0, false, false},           {999, false, false},       {1000, true, false},
-        {999999, true, false},       {1000000, true, true},     {999999999, true, true},
-        {-1, std::nullopt, std::nullopt}, {1e9, std::nullopt, std::nullopt},
-        {999.5, std::nullopt, std::nullopt}, {999999.5, std::nullopt, std::nullopt},
-    };
-    start();
-    for (const Case& c : cases) {
-        for (bool shownBefore : {false, true}) {
-            SCOPED_TRACE(testing::Message() << c.value << (shownBefore ? " shown" : " hidden"));
-            p().commaBox[0]->setVisible(shownBefore);
-            p().commaBox[1]->setVisible(shownBefore);
-            p().setDisplayValue(c.value);
-            p().displayRegister->setDecPoint();
-            EXPECT_EQ(p().commaBox[0]->isVisible(), c.thousands.value_or(shownBefore));
-            EXPECT_EQ(p().commaBox[1]->isVisible(), c.millions.value_or(shownBefore));
-        }
-    }
 }
 
 } // namespace

@@ -8,13 +8,17 @@ namespace {
 
 class Keyboard : public PoweredPanelTest {
 protected:
+    using PanelTest::key;
     // Keys go to whatever has the focus on the panel, as they would for a user.
-    QWidget* focus() { return p().keyPad[0]; }
+    QWidget* focus() { return key(0); }
     void keys(const char* text) { QTest::keyClicks(focus(), text); }
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(focus(), k, m); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(focus(), k, m);
+    }
     void wheel(int notches)
     {
-        QWidget* display = p().glintar1->widget();
+        QWidget* display = displayWidget();
         const QPointF at(display->width() / 2.0, display->height() / 2.0);
         QWheelEvent event(at, display->mapToGlobal(at), {}, {0, 120 * notches}, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -28,14 +32,14 @@ TEST_F(Keyboard, DigitsAndEnterTuneEscapeClears)
     EXPECT_EQ(display(), 7100000);
     key(Qt::Key_Return);
     EXPECT_EQ(takeWrites().size(), 124u);
-    EXPECT_EQ(p().state.vfoRegister, 7100000);
+    EXPECT_EQ(p().model().state().vfoRegister, 7100000);
 
     keys("9");
     key(Qt::Key_Enter);
-    EXPECT_TRUE(p().overUnderFlowBox->isVisible());
+    EXPECT_TRUE(overUnderFlowBox()->isVisible());
     key(Qt::Key_Escape);
     EXPECT_EQ(display(), 7100000);
-    EXPECT_FALSE(p().overUnderFlowBox->isVisible());
+    EXPECT_FALSE(overUnderFlowBox()->isVisible());
     keys("12");
     key(Qt::Key_Backspace);
     EXPECT_EQ(display(), 7100000) << "Backspace is CLR too";
@@ -65,12 +69,12 @@ TEST_F(Keyboard, ArrowsTuneAndRepeatOnThePanelsTimersWhileHeld)
 TEST_F(Keyboard, PageKeysChooseTheStepAndTheWheelTunesByIt)
 {
     key(Qt::Key_PageUp);
-    EXPECT_EQ(p().stepBox->text(), "Step 100 Hz");
+    EXPECT_EQ(stepBox()->text(), "Step 100 Hz");
     key(Qt::Key_PageDown);
     key(Qt::Key_PageDown);
-    EXPECT_EQ(p().stepBox->text(), "Step 1 MHz");
+    EXPECT_EQ(stepBox()->text(), "Step 1 MHz");
     key(Qt::Key_PageUp);
-    EXPECT_EQ(p().stepBox->text(), "Step 10 Hz");
+    EXPECT_EQ(stepBox()->text(), "Step 10 Hz");
 
     wheel(2);
     EXPECT_EQ(display(), 7040020);
@@ -82,7 +86,7 @@ TEST_F(Keyboard, PageKeysChooseTheStepAndTheWheelTunesByIt)
 
 TEST_F(Keyboard, KeysFollowTheSameGuardsAsTheKeypad)
 {
-    click(p().standbyButton);
+    click(standbyButton());
     takeWrites();
     keys("7");
     key(Qt::Key_Up);
@@ -90,26 +94,26 @@ TEST_F(Keyboard, KeysFollowTheSameGuardsAsTheKeypad)
     EXPECT_EQ(display(), 7040000);
     EXPECT_TRUE(takeWrites().empty());
 
-    click(p().standbyButton);
-    click(p().pwrButton);
+    click(standbyButton());
+    click(pwrButton());
     keys("7");
     key(Qt::Key_PageUp);
     EXPECT_EQ(display(), 7000000) << "switched off: the display shows the band start";
-    EXPECT_EQ(p().stepBox->text(), "Step 10 Hz");
+    EXPECT_EQ(stepBox()->text(), "Step 10 Hz");
 }
 
 TEST_F(Keyboard, EveryKeyHasItsLegendForScreenReadersAndTabFollowsTheFace)
 {
-    EXPECT_EQ(p().pwrButton->accessibleName(), "PWR");
-    EXPECT_EQ(p().pwrButton->accessibleDescription(), "Click to Turn Orvane On/Off");
-    EXPECT_EQ(p().keyPad[6]->accessibleName(), "7");
-    EXPECT_EQ(p().keyPad[KeypadUnit::kEnter]->accessibleName(), "ENTER");
-    EXPECT_EQ(p().memoryButton->accessibleName(), "M>V");
-    EXPECT_EQ(p().scanButton->accessibleName(), "SCAN MEM");
-    EXPECT_EQ(p().glintar1->widget()->accessibleName(), "Frequency 7,040,000 Hz");
+    EXPECT_EQ(pwrButton()->accessibleName(), "PWR");
+    EXPECT_EQ(pwrButton()->accessibleDescription(), "Click to Turn Orvane On/Off");
+    EXPECT_EQ(key(6)->accessibleName(), "7");
+    EXPECT_EQ(key(KeypadUnit::kEnter)->accessibleName(), "ENTER");
+    EXPECT_EQ(memoryButton()->accessibleName(), "M>V");
+    EXPECT_EQ(scanButton()->accessibleName(), "SCAN MEM");
+    EXPECT_EQ(displayWidget()->accessibleName(), "Frequency 7,040,000 Hz");
 
     std::vector<QString> order;
-    QWidget* w = p().pwrButton;
+    QWidget* w = pwrButton();
     for (int i = 0; i < 6; ++i, w = w->nextInFocusChain())
         order.push_back(w->accessibleName());
     EXPECT_EQ(order, (std::vector<QString>{"PWR", "STBY", "SCAN MEM", "SWP", "1", "2"}));
@@ -119,14 +123,14 @@ TEST_F(Keyboard, EveryKeyHasItsLegendForScreenReadersAndTabFollowsTheFace)
         QAbstractButton* key;
         const char* announced;
     };
-    for (const Step& step : {Step{p().standbyButton, "Standby"}, Step{p().standbyButton, "Active"},
-                             Step{p().memoryButton, "Memory select"},
-                             Step{p().memoryButton, "Memory select off"},
-                             Step{p().sweepButton, "Sweeping"}, Step{p().sweepButton, "Sweep stopped"},
-                             Step{p().scanButton, "Scanning memory"},
-                             Step{p().scanButton, "Scan stopped"}, Step{p().pwrButton, "Power off"}}) {
+    for (const Step& step :
+         {Step{standbyButton(), "Standby"}, Step{standbyButton(), "Active"},
+          Step{memoryButton(), "Memory select"}, Step{memoryButton(), "Memory select off"},
+          Step{sweepButton(), "Sweeping"}, Step{sweepButton(), "Sweep stopped"},
+          Step{scanButton(), "Scanning memory"}, Step{scanButton(), "Scan stopped"},
+          Step{pwrButton(), "Power off"}}) {
         click(step.key);
-        EXPECT_EQ(p().glintar1->widget()->accessibleDescription(), step.announced);
+        EXPECT_EQ(displayWidget()->accessibleDescription(), step.announced);
     }
 }
 

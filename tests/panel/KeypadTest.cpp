@@ -22,8 +22,8 @@ TEST_F(Keypad, DigitsBuildAnEntryWithoutSendingAndATenthDigitBeeps)
 {
     type("70500");
     EXPECT_EQ(display(), 70500);
-    EXPECT_TRUE(p().commaBox[0]->isVisible());
-    EXPECT_FALSE(p().commaBox[1]->isVisible());
+    EXPECT_TRUE(commaBox(0)->isVisible());
+    EXPECT_FALSE(commaBox(1)->isVisible());
     type("0000");
     EXPECT_EQ(display(), 705000000);
     EXPECT_EQ(system.beeps, 0);
@@ -31,7 +31,7 @@ TEST_F(Keypad, DigitsBuildAnEntryWithoutSendingAndATenthDigitBeeps)
     EXPECT_EQ(system.beeps, 1);
     EXPECT_EQ(display(), 705000000);
     EXPECT_TRUE(takeWrites().empty());
-    EXPECT_EQ(p().state.vfoRegister, 7040000);
+    EXPECT_EQ(p().model().state().vfoRegister, 7040000);
 }
 
 TEST_F(Keypad, EnterAcceptsBothLimitsAndRejectsOneHertzBeyond)
@@ -50,8 +50,8 @@ TEST_F(Keypad, EnterAcceptsBothLimitsAndRejectsOneHertzBeyond)
         enter();
         EXPECT_EQ(display(), c.shown);
         EXPECT_EQ(takeWrites().size(), c.accepted ? 124u : 0u);
-        EXPECT_EQ(p().overUnderFlowBox->isVisible(), !c.accepted);
-        EXPECT_EQ(p().glintar1->blinkEnabled(), !c.accepted);
+        EXPECT_EQ(overUnderFlowBox()->isVisible(), !c.accepted);
+        EXPECT_EQ(blinking(), !c.accepted);
     }
 }
 
@@ -60,17 +60,17 @@ TEST_F(Keypad, OverRangeShowsTheLimitBlinkingAndClearRestoresTheLastFrequency)
     type("8000000");
     enter();
     EXPECT_EQ(display(), 7300000);
-    EXPECT_EQ(p().overUnderFlowBox->text(), "Out of Range");
-    EXPECT_FALSE(p().commaBox[0]->isVisible());
-    EXPECT_FALSE(p().commaBox[1]->isVisible());
+    EXPECT_EQ(overUnderFlowBox()->text(), "Out of Range");
+    EXPECT_FALSE(commaBox(0)->isVisible());
+    EXPECT_FALSE(commaBox(1)->isVisible());
     EXPECT_EQ(system.beeps, 1);
     EXPECT_TRUE(takeWrites().empty());
     EXPECT_EQ(card().tuningWord(), 302365697u) << "the output stays on 7,040,000";
 
     click(key(KeypadUnit::kClear));
     EXPECT_EQ(display(), 7040000);
-    EXPECT_FALSE(p().glintar1->blinkEnabled());
-    EXPECT_FALSE(p().overUnderFlowBox->isVisible());
+    EXPECT_FALSE(blinking());
+    EXPECT_FALSE(overUnderFlowBox()->isVisible());
     EXPECT_EQ(takeWrites().size(), 124u) << "CLR sends the register again";
 }
 
@@ -84,18 +84,21 @@ TEST_F(Keypad, TuningWrapsAtTheBandLimits)
         double to;
     };
     const Case cases[] = {
-        {"UP by step reaching the end wraps to the start", 7299990, KeypadUnit::kUp, Qt::LeftButton, 7000000},
+        {"UP by step reaching the end wraps to the start", 7299990, KeypadUnit::kUp, Qt::LeftButton,
+         7000000},
         {"UP by 1 Hz reaching the end wraps", 7299999, KeypadUnit::kUp, Qt::RightButton, 7000000},
-        {"DN by 1 Hz from the start wraps to the end", 7000000, KeypadUnit::kDown, Qt::RightButton, 7300000},
+        {"DN by 1 Hz from the start wraps to the end", 7000000, KeypadUnit::kDown, Qt::RightButton,
+         7300000},
         {"DN by step stays on the start", 7000010, KeypadUnit::kDown, Qt::LeftButton, 7000000},
-        {"DN by step below the start wraps to the end", 7000005, KeypadUnit::kDown, Qt::LeftButton, 7300000},
+        {"DN by step below the start wraps to the end", 7000005, KeypadUnit::kDown, Qt::LeftButton,
+         7300000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setDisplayAndRegister(c.from);
         click(key(c.key), c.button);
         EXPECT_EQ(display(), c.to);
-        EXPECT_EQ(p().state.vfoRegister, c.to);
+        EXPECT_EQ(p().model().state().vfoRegister, c.to);
         EXPECT_EQ(takeWrites().size(), 124u);
     }
 }
@@ -104,9 +107,9 @@ TEST_F(Keypad, DownByAStepLargerThanTheValueGoesToTheBandEnd)
 {
     // Display 1,500,000 with a 1 MHz step in a band starting at 5 Hz: 500,000 is below the step.
     writeBand(2, bandRecord(2, "wide", 5, 30000000));
-    p().bandMenus->loadBand(2);
+    p().bandMenus().loadBand(2);
     writeSetting("Step_Index", "6");
-    click(p().pwrButton);
+    click(pwrButton());
     switchOn();
     setDisplayAndRegister(1500000);
     click(key(KeypadUnit::kDown));
@@ -137,28 +140,29 @@ TEST_F(Keypad, HeldUpRepeatsEvery150MsByStepAnd200MsByHertzUntilReleased)
 TEST_F(Keypad, StepCyclesWithinTheBandsLimitAndIsSaved)
 {
     writeBand(3, bandRecord(3, "LF", 10000, 50000));
-    p().bandMenus->loadBand(3);
+    p().bandMenus().loadBand(3);
     takeWrites();
     std::vector<QString> seen;
     for (int i = 0; i < 4; ++i) {
-        click(p().stepButton);
-        seen.push_back(p().stepBox->text());
+        click(stepButton());
+        seen.push_back(stepBox()->text());
     }
-    EXPECT_EQ(seen, (std::vector<QString>{"Step 100 Hz", "Step 1 KHz", "Step 10 KHz", "Step 10 Hz"}));
-    click(p().stepButton, Qt::RightButton);
-    EXPECT_EQ(p().stepBox->text(), "Step 10 KHz");
+    EXPECT_EQ(seen,
+              (std::vector<QString>{"Step 100 Hz", "Step 1 KHz", "Step 10 KHz", "Step 10 Hz"}));
+    click(stepButton(), Qt::RightButton);
+    EXPECT_EQ(stepBox()->text(), "Step 10 KHz");
     EXPECT_EQ(settings.read("Step_Index"), "4");
     EXPECT_TRUE(takeWrites().empty()) << "STEP sends nothing";
 }
 
 TEST_F(Keypad, ActivatingANarrowBandResetsTheStepAndSavesIt)
 {
-    click(p().stepButton);
-    click(p().stepButton); // 1 KHz
+    click(stepButton());
+    click(stepButton()); // 1 KHz
     writeBand(4, bandRecord(4, "audio", 100, 500));
-    p().bandMenus->loadBand(4);
-    EXPECT_EQ(p().stepBox->text(), "Step 10 Hz");
-    EXPECT_EQ(p().state.stepSize, 10);
+    p().bandMenus().loadBand(4);
+    EXPECT_EQ(stepBox()->text(), "Step 10 Hz");
+    EXPECT_EQ(p().model().state().stepSize, 10);
     EXPECT_EQ(settings.read("Step_Index"), "1");
 }
 
@@ -169,35 +173,36 @@ TEST_F(Keypad, TuningDuringAnErrorIsAcceptedWhileTheDisplayKeepsBlinking)
     takeWrites();
     click(key(KeypadUnit::kDown));
     EXPECT_EQ(display(), 7299990);
-    EXPECT_EQ(p().state.vfoRegister, 7299990);
-    EXPECT_TRUE(p().glintar1->blinkEnabled());
+    EXPECT_EQ(p().model().state().vfoRegister, 7299990);
+    EXPECT_TRUE(blinking());
     EXPECT_EQ(takeWrites().size(), 124u);
 }
 
 TEST_F(Keypad, ViewMenuShowsTheTuningWordAndTheSerialLoadWord)
 {
-    EXPECT_FALSE(p().text1->isVisible());
-    p().mnuViewTuneWord->trigger();
-    p().mnuViewBinary->trigger();
-    EXPECT_TRUE(p().text1->isVisible());
-    EXPECT_TRUE(p().mnuViewTuneWord->isChecked());
-    EXPECT_EQ(p().text1->text(), "302365697");
-    EXPECT_EQ(p().text2->text(), "0000000000010010000001011011110000000001");
+    EXPECT_FALSE(text1()->isVisible());
+    item("mnuViewTuneWord")->trigger();
+    item("mnuViewBinary")->trigger();
+    EXPECT_TRUE(text1()->isVisible());
+    EXPECT_TRUE(item("mnuViewTuneWord")->isChecked());
+    EXPECT_EQ(text1()->text(), "302365697");
+    EXPECT_EQ(text2()->text(), "0000000000010010000001011011110000000001");
     click(key(KeypadUnit::kUp));
-    EXPECT_EQ(p().text1->text(), "302366127") << "follows every load";
-    p().mnuViewTuneWord->trigger();
-    EXPECT_FALSE(p().text1->isVisible());
-    EXPECT_FALSE(p().mnuViewTuneWord->isChecked());
-    EXPECT_TRUE(p().text2->isVisible());
+    EXPECT_EQ(text1()->text(), "302366127") << "follows every load";
+    item("mnuViewTuneWord")->trigger();
+    EXPECT_FALSE(text1()->isVisible());
+    EXPECT_FALSE(item("mnuViewTuneWord")->isChecked());
+    EXPECT_TRUE(text2()->isVisible());
 }
 
 TEST_F(Keypad, TooltipsFollowTheMode)
 {
-    p().keypad->hover(KeypadUnit::kEnter);
+    hover(KeypadUnit::kEnter);
     EXPECT_EQ(key(KeypadUnit::kEnter)->toolTip(), "Loads Frequency into VFO Register");
-    EXPECT_EQ(key(KeypadUnit::kEnter)->accessibleDescription(), "Loads Frequency into VFO Register");
-    p().state.memoryWriteMode = true;
-    p().keypad->hover(KeypadUnit::kClear);
+    EXPECT_EQ(key(KeypadUnit::kEnter)->accessibleDescription(),
+              "Loads Frequency into VFO Register");
+    ASSERT_TRUE(p().model().handle(ModeEvent::MemoryWriteBegun));
+    hover(KeypadUnit::kClear);
     EXPECT_EQ(key(KeypadUnit::kClear)->toolTip(), "Clears Write to Memory Function");
 }
 

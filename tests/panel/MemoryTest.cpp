@@ -1,6 +1,5 @@
 #include "PanelFixture.h"
-
-#include "panel/MemoryUnit.h"
+#include "panel/units/MemoryUnit.h"
 
 #include <QLabel>
 
@@ -22,9 +21,9 @@ protected:
         switchOn();
         takeWrites();
     }
-    LatchKey* mv() { return p().memoryButton; }
-    PushKey* vm() { return p().mwButton; }
-    QString label() { return p().memoryBox->isVisible() ? p().memoryBox->text() : "(hidden)"; }
+    LatchKey* mv() { return memoryButton(); }
+    PushKey* vm() { return mwButton(); }
+    QString label() { return memoryBox()->isVisible() ? memoryBox()->text() : "(hidden)"; }
     BandConfig stored(int slot)
     {
         BandTable fresh(bandFolder());
@@ -44,12 +43,12 @@ TEST_F(Memory, MemoryReadShowsAndSendsTheBrowsedCellAndWrapsBothWays)
     EXPECT_EQ(label(), "Mem 001");
     EXPECT_EQ(display(), 7010000);
     EXPECT_EQ(sentHz(), 7010000);
-    EXPECT_TRUE(p().state.memorySelectMode);
-    expectEnabled({key(0), key(KeypadUnit::kDigitZero), key(KeypadUnit::kClear), p().standbyButton,
-                   p().sweepButton, p().scanButton},
+    EXPECT_TRUE(p().model().memoryReading());
+    expectEnabled({key(0), key(KeypadUnit::kDigitZero), key(KeypadUnit::kClear), standbyButton(),
+                   sweepButton(), scanButton()},
                   false);
     expectEnabled({key(KeypadUnit::kEnter), key(KeypadUnit::kUp), key(KeypadUnit::kDown),
-                   p().stepButton, vm(), p().pwrButton},
+                   stepButton(), vm(), pwrButton()},
                   true);
 
     struct Step {
@@ -89,28 +88,27 @@ TEST_F(Memory, ReleasingWithoutEnterReturnsToTheFrequencyBefore)
     EXPECT_EQ(sentHz(), 7040000);
     EXPECT_EQ(takeWrites().size(), 124u);
     EXPECT_EQ(label(), "(hidden)");
-    EXPECT_FALSE(p().state.memorySelectMode);
-    expectEnabled(
-        {key(0), key(KeypadUnit::kClear), p().standbyButton, p().sweepButton, p().scanButton},
-        true);
+    EXPECT_FALSE(p().model().memoryReading());
+    expectEnabled({key(0), key(KeypadUnit::kClear), standbyButton(), sweepButton(), scanButton()},
+                  true);
 }
 
 TEST_F(Memory, EnterTakesTheBrowsedCellAsTheNewFrequencyAndReleasesMemoryRead)
 {
     click(mv());
-    EXPECT_FALSE(p().power->autoHideRunning());
+    EXPECT_FALSE(p().power().autoHideRunning());
     click(key(KeypadUnit::kDown));
     takeWrites();
     enter();
     EXPECT_FALSE(mv()->isPressed());
-    EXPECT_FALSE(p().state.memorySelectMode);
-    EXPECT_EQ(p().state.vfoRegister, 7200000);
-    EXPECT_EQ(p().state.memReadIndex, 1);
+    EXPECT_FALSE(p().model().memoryReading());
+    EXPECT_EQ(p().model().state().vfoRegister, 7200000);
+    EXPECT_EQ(p().model().state().memReadIndex, 1);
     EXPECT_EQ(display(), 7200000);
     EXPECT_EQ(sentHz(), 7200000);
     EXPECT_EQ(takeWrites().size(), 124u) << "the release steps ran exactly once";
     EXPECT_EQ(label(), "(hidden)");
-    EXPECT_TRUE(p().scanButton->isEnabled());
+    EXPECT_TRUE(scanButton()->isEnabled());
 
     type("7123");
     click(key(KeypadUnit::kClear));
@@ -122,10 +120,10 @@ TEST_F(Memory, ATypedEntryBecomesTheRegisterWithoutARangeCheck)
     type("123");
     takeWrites();
     click(mv());
-    EXPECT_FALSE(p().power->idleHideRunning()) << "memory activity holds auto-hide off";
+    EXPECT_FALSE(p().power().idleHideRunning()) << "memory activity holds auto-hide off";
     click(mv());
-    EXPECT_TRUE(p().power->idleHideRunning()) << "and arms it again when it ends";
-    EXPECT_EQ(p().state.vfoRegister, 123);
+    EXPECT_TRUE(p().power().idleHideRunning()) << "and arms it again when it ends";
+    EXPECT_EQ(p().model().state().vfoRegister, 123);
     EXPECT_EQ(display(), 123);
     EXPECT_EQ(sentHz(), 123);
 }
@@ -133,7 +131,7 @@ TEST_F(Memory, ATypedEntryBecomesTheRegisterWithoutARangeCheck)
 TEST_F(Memory, AnEmptyCellOnABandWithAnOffsetSendsTheOffset)
 {
     writeBand(2, bandRecord(2, "IF", 3000000, 3500000, 455000, 20));
-    p().bandMenus->loadBand(2);
+    p().bandMenus().loadBand(2);
     click(mv());
     EXPECT_EQ(display(), 0);
     EXPECT_EQ(sentHz(), 455020);
@@ -142,12 +140,12 @@ TEST_F(Memory, AnEmptyCellOnABandWithAnOffsetSendsTheOffset)
 TEST_F(Memory, MemoryWriteStoresTheFrequencyKeptAtTheStartInTheChosenCell)
 {
     click(vm());
-    EXPECT_TRUE(p().state.memoryWriteMode);
+    EXPECT_TRUE(p().model().memoryWriting());
     EXPECT_EQ(label(), "Mem 001");
     EXPECT_EQ(display(), 7010000) << "the chosen cell's old content";
-    EXPECT_FALSE(p().scanButton->isEnabled());
+    EXPECT_FALSE(scanButton()->isEnabled());
     EXPECT_TRUE(key(0)->isEnabled());
-    EXPECT_TRUE(p().power->autoHideRunning()) << "V>M leaves the auto-hide timers alone";
+    EXPECT_TRUE(p().power().autoHideRunning()) << "V>M leaves the auto-hide timers alone";
 
     click(key(KeypadUnit::kUp));
     click(key(KeypadUnit::kUp), Qt::RightButton);
@@ -158,9 +156,9 @@ TEST_F(Memory, MemoryWriteStoresTheFrequencyKeptAtTheStartInTheChosenCell)
     EXPECT_EQ(sentHz(), 7040000);
     EXPECT_EQ(display(), 7040000);
     EXPECT_EQ(label(), "(hidden)");
-    EXPECT_FALSE(p().state.memoryWriteMode);
-    EXPECT_TRUE(p().scanButton->isEnabled());
-    EXPECT_EQ(p().bands.slot(1).memCell(3), 7040000);
+    EXPECT_FALSE(p().model().memoryWriting());
+    EXPECT_TRUE(scanButton()->isEnabled());
+    EXPECT_EQ(p().model().bands().slot(1).memCell(3), 7040000);
     EXPECT_EQ(stored(1).memCell(3), 7040000) << "the band file is rewritten";
 }
 
@@ -185,35 +183,35 @@ TEST_F(Memory, ClearAbandonsMemoryWriteWithoutWriting)
     click(key(KeypadUnit::kUp));
     type("7111111"); // digits stay usable in V>M; ENTER would ignore them
     click(key(KeypadUnit::kClear));
-    EXPECT_FALSE(p().state.memoryWriteMode);
+    EXPECT_FALSE(p().model().memoryWriting());
     EXPECT_EQ(label(), "(hidden)");
-    EXPECT_TRUE(p().scanButton->isEnabled());
+    EXPECT_TRUE(scanButton()->isEnabled());
     EXPECT_EQ(display(), 7040000);
     EXPECT_EQ(sentHz(), 7040000);
     EXPECT_EQ(stored(1), before);
 }
 
-TEST_F(Memory, MemoryWritePendingAcrossPowerOffStillStoresWhatWasKept)
+TEST_F(Memory, PowerOffEndsMemoryWrite)
 {
     click(vm());
     click(key(KeypadUnit::kUp));
-    click(p().pwrButton);
+    click(pwrButton());
     EXPECT_EQ(label(), "(hidden)");
-    EXPECT_TRUE(p().state.memoryWriteMode);
+    EXPECT_FALSE(p().model().memoryWriting());
     switchOn();
-    EXPECT_EQ(label(), "Mem 002") << "the pending V>M shows its cell again";
-    EXPECT_FALSE(p().scanButton->isEnabled()) << "and keeps SCAN away until it ends";
+    EXPECT_EQ(label(), "(hidden)") << "no V>M is left to show its cell";
+    EXPECT_TRUE(scanButton()->isEnabled());
     enter();
-    EXPECT_EQ(stored(1).memCell(2), 7040000);
-    EXPECT_TRUE(p().scanButton->isEnabled());
+    EXPECT_EQ(stored(1).memCell(2), 7020000) << "ENTER tunes; it stores nothing";
+    EXPECT_EQ(sentHz(), 7000000);
 }
 
 TEST_F(Memory, PowerOffEndsMemoryRead)
 {
     click(mv());
-    click(p().pwrButton);
+    click(pwrButton());
     EXPECT_FALSE(mv()->isPressed());
-    EXPECT_FALSE(p().state.memorySelectMode);
+    EXPECT_FALSE(p().model().memoryReading());
     EXPECT_EQ(label(), "(hidden)");
     switchOn();
     click(key(KeypadUnit::kUp));
@@ -225,14 +223,29 @@ TEST_F(Memory, MemoryWriteBegunDuringMemoryReadTakesUpAndDown)
     click(mv());
     click(vm());
     click(key(KeypadUnit::kUp));
-    EXPECT_EQ(p().state.memWriteIndex, 2);
-    EXPECT_EQ(p().state.memReadIndex, 1);
+    EXPECT_EQ(p().model().state().memWriteIndex, 2);
+    EXPECT_EQ(p().model().state().memReadIndex, 1);
     enter();
     EXPECT_EQ(stored(1).memCell(2), 7010000) << "V>M kept the cell M>V showed";
     EXPECT_TRUE(mv()->isPressed());
-    EXPECT_FALSE(p().scanButton->isEnabled()) << "M>V still holds SCAN";
+    EXPECT_TRUE(scanButton()->isEnabled()) << "the end of V>M gives SCAN back";
+    EXPECT_FALSE(key(0)->isEnabled()) << "M>V still holds the digits";
     click(mv());
-    EXPECT_TRUE(p().scanButton->isEnabled());
+    EXPECT_TRUE(scanButton()->isEnabled());
+}
+
+TEST_F(Memory, ReleasingMemoryReadGivesScanBackToAPendingMemoryWrite)
+{
+    click(vm());
+    click(mv());
+    EXPECT_FALSE(scanButton()->isEnabled());
+    click(mv());
+    EXPECT_TRUE(p().model().memoryWriting()) << "V>M is still choosing its cell";
+    EXPECT_TRUE(scanButton()->isEnabled()) << "the end of M>V gives SCAN back";
+    click(key(KeypadUnit::kDown));
+    EXPECT_EQ(display(), 7200000) << "cell 20's old content";
+    enter();
+    EXPECT_EQ(stored(1).memCell(20), 7040000);
 }
 
 } // namespace

@@ -1,33 +1,36 @@
 #pragma once
 
 #include "bands/BandFiles.h"
-#include "bands/SettingsStore.h"
 #include "panel/BandMenus.h"
-#include "panel/DisplayControl.h"
-#include "panel/DisplayRegister.h"
 #include "panel/FrontPanel.h"
-#include "panel/KeypadUnit.h"
-#include "panel/PowerUnit.h"
-#include "panel/StartupShutdown.h"
-#include "panel/toolkit/PushKey.h"
+#include "panel/RangeApp.h"
+#include "panel/model/MenuChoices.h"
+#include "panel/units/KeypadUnit.h"
+#include "panel/units/PowerUnit.h"
+#include "panel/units/SweepUnit.h"
+#include "settings/SettingsStore.h"
 #include "synth/portio/RecordingPortIo.h"
 #include "synth/portio/SimulatedCard.h"
 #include "tests/support/FakeSystemServices.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/TempDir.h"
+#include "toolkit/PushKey.h"
 
+#include <QAction>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace orvane::test {
 
 // A band as the tests write it into a band file before start-up.
 inline BandConfig bandRecord(int number, const std::string& name, std::int32_t start,
-                             std::int32_t end, std::int32_t offset = 0,
-                             std::int32_t correction = 0)
+                             std::int32_t end, std::int32_t offset = 0, std::int32_t correction = 0)
 {
     BandConfig band;
     band.bandNumber = static_cast<std::int16_t>(number);
@@ -54,7 +57,7 @@ protected:
     void start()
     {
         panel.emplace(FrontPanel::Environment{port, clock, system, settings, bandFolder()});
-        panel->lifecycle->startUp();
+        panel->startUp();
         panel->show();
     }
 
@@ -73,7 +76,60 @@ protected:
     {
         QTest::mouseRelease(key, button);
     }
-    PushKey* key(int index) { return p().keyPad[static_cast<std::size_t>(index)]; }
+    // The window's controls, found by their names on the form as a test of the UI would.
+    template <class T = QWidget> T* control(const QString& name)
+    {
+        T* found = p().findChild<T*>(name);
+        if (!found)
+            ADD_FAILURE() << "no control named " << name.toStdString();
+        return found;
+    }
+    PushKey* key(int index) { return control<PushKey>(QStringLiteral("KeyPad%1").arg(index)); }
+    std::vector<QWidget*> keypadKeys()
+    {
+        std::vector<QWidget*> keys;
+        for (int i = 0; i < 14; ++i)
+            keys.push_back(key(i));
+        return keys;
+    }
+    PushKey* pwrButton() { return control<PushKey>("PwrButton"); }
+    PushKey* stepButton() { return control<PushKey>("StepButton"); }
+    PushKey* mwButton() { return control<PushKey>("MWButton"); }
+    LatchKey* standbyButton() { return control<LatchKey>("StandbyButton"); }
+    LatchKey* scanButton() { return control<LatchKey>("ScanButton"); }
+    LatchKey* sweepButton() { return control<LatchKey>("SweepButton"); }
+    LatchKey* memoryButton() { return control<LatchKey>("MemoryButton"); }
+    QLabel* standByBox() { return control<QLabel>("StandByBox"); }
+    QLabel* sweepBox() { return control<QLabel>("SweepBox"); }
+    QLabel* stepBox() { return control<QLabel>("StepBox"); }
+    QLabel* overUnderFlowBox() { return control<QLabel>("OverUnderFlowBox"); }
+    QLabel* memoryBox() { return control<QLabel>("MemoryBox"); }
+    QLabel* offsetBox() { return control<QLabel>("OffsetBox"); }
+    QLabel* commaBox(int i) { return control<QLabel>(QStringLiteral("CommaBox%1").arg(i)); }
+    QWidget* greyDisplayBox() { return control("GreyDisplayBox"); }
+    QLineEdit* text1() { return control<QLineEdit>("Text1"); }
+    QLineEdit* text2() { return control<QLineEdit>("Text2"); }
+    QWidget* displayWidget() { return control("Glintar1"); }
+    bool blinking() { return displayWidget()->property("blinkEnabled").toBool(); }
+    QAction* item(const char* name) { return control<QAction>(name); }
+    QMenu* menu(const char* name) { return control<QMenu>(name); }
+    // The item of a choice menu (dwell, sweep step, sweep rate) that stands for `value`.
+    QAction* choice(std::span<const MenuChoice> table, int value)
+    {
+        for (const MenuChoice& c : table)
+            if (c.value == value)
+                return item(c.item);
+        ADD_FAILURE() << "no item for " << value;
+        return nullptr;
+    }
+    RangeApp* rangeApp() { return p().findChild<RangeApp*>(); }
+    // The pointer comes to rest on a key, as before a click.
+    void hover(int index)
+    {
+        const QPointF at(2, 2);
+        QEnterEvent event(at, at, key(index)->mapToGlobal(at));
+        QApplication::sendEvent(key(index), &event);
+    }
     // Types a frequency on the digit keys.
     void type(const std::string& digits)
     {
@@ -83,7 +139,7 @@ protected:
     void enter() { click(key(KeypadUnit::kEnter)); }
     void switchOn()
     {
-        click(p().pwrButton);
+        click(pwrButton());
         clock.advance(500);
     }
 
@@ -93,7 +149,7 @@ protected:
         writes.swap(port.writes);
         return writes;
     }
-    double display() { return p().displayValue(); }
+    double display() { return p().model().displayValue(); }
     // The daughtercard on LPT1 as it decoded every write so far.
     const SimulatedCard& card() { return port.sim.card(888); }
     // The frequency the card puts out with the default 100 MHz crystal, in whole hertz.

@@ -18,14 +18,14 @@ protected:
 
 TEST_F(Power, OnWritesControlZeroTheZeroLoadAndHalfASecondLaterTheFrequency)
 {
-    click(p().pwrButton);
+    click(pwrButton());
     std::vector<PortWrite> writes = takeWrites();
     ASSERT_EQ(writes.size(), 1u + 122u);
     EXPECT_EQ(writes[0], (PortWrite{890, 0}));
-    EXPECT_TRUE(p().greyDisplayBox->isHidden());
-    EXPECT_TRUE(p().keyPad[0]->isEnabled());
-    EXPECT_EQ(p().stepBox->text(), "Step 10 Hz");
-    EXPECT_EQ(p().state.vfoRegister, 7040000);
+    EXPECT_TRUE(greyDisplayBox()->isHidden());
+    EXPECT_TRUE(key(0)->isEnabled());
+    EXPECT_EQ(stepBox()->text(), "Step 10 Hz");
+    EXPECT_EQ(p().model().state().vfoRegister, 7040000);
 
     clock.advance(499);
     EXPECT_TRUE(takeWrites().empty());
@@ -40,16 +40,16 @@ TEST_F(Power, OnWritesControlZeroTheZeroLoadAndHalfASecondLaterTheFrequency)
 
 TEST_F(Power, OffWithinHalfASecondCancelsThePendingLoad)
 {
-    click(p().pwrButton);
+    click(pwrButton());
     clock.advance(300);
     takeWrites();
-    click(p().pwrButton);
+    click(pwrButton());
     EXPECT_EQ(takeWrites(), (std::vector<PortWrite>{{890, 1}}));
     clock.advance(1000);
     EXPECT_TRUE(takeWrites().empty());
     EXPECT_FALSE(card().powered());
-    EXPECT_FALSE(p().greyDisplayBox->isHidden());
-    EXPECT_FALSE(p().keyPad[0]->isEnabled());
+    EXPECT_FALSE(greyDisplayBox()->isHidden());
+    EXPECT_FALSE(key(0)->isEnabled());
     EXPECT_EQ(display(), 7000000) << "the display returns to the band start";
 }
 
@@ -57,48 +57,48 @@ TEST_F(Power, StoredStepIndexSetsTheStepAndAnUnknownOneChangesNothing)
 {
     writeSetting("Step_Index", "4");
     switchOn();
-    EXPECT_EQ(p().stepBox->text(), "Step 10 KHz");
-    EXPECT_EQ(p().state.stepSize, 10000);
-    click(p().pwrButton);
+    EXPECT_EQ(stepBox()->text(), "Step 10 KHz");
+    EXPECT_EQ(p().model().state().stepSize, 10000);
+    click(pwrButton());
     writeSetting("Step_Index", "7");
     switchOn();
-    EXPECT_EQ(p().stepBox->text(), "Step 10 KHz");
-    EXPECT_EQ(p().state.stepSize, 10000);
+    EXPECT_EQ(stepBox()->text(), "Step 10 KHz");
+    EXPECT_EQ(p().model().state().stepSize, 10000);
 }
 
 TEST_F(Power, StandbySilencesTheOutputBlinksAndComesBackToTheSameFrequency)
 {
     switchOn();
     takeWrites();
-    click(p().standbyButton);
+    click(standbyButton());
     EXPECT_EQ(takeWrites().size(), 122u);
     EXPECT_EQ(card().tuningWord(), 0u);
-    EXPECT_FALSE(p().keyPad[0]->isEnabled());
-    EXPECT_FALSE(p().scanButton->isEnabled());
-    EXPECT_TRUE(p().pwrButton->isEnabled());
-    EXPECT_TRUE(p().standByBox->isVisible());
+    EXPECT_FALSE(key(0)->isEnabled());
+    EXPECT_FALSE(scanButton()->isEnabled());
+    EXPECT_TRUE(pwrButton()->isEnabled());
+    EXPECT_TRUE(standByBox()->isVisible());
     clock.advance(1000);
-    EXPECT_FALSE(p().standByBox->isVisible());
+    EXPECT_FALSE(standByBox()->isVisible());
     clock.advance(1000);
-    EXPECT_TRUE(p().standByBox->isVisible());
+    EXPECT_TRUE(standByBox()->isVisible());
 
-    click(p().standbyButton);
+    click(standbyButton());
     EXPECT_EQ(takeWrites().size(), 124u);
     EXPECT_EQ(card().tuningWord(), 302365697u);
-    EXPECT_FALSE(p().standByBox->isVisible());
-    EXPECT_TRUE(p().keyPad[0]->isEnabled());
+    EXPECT_FALSE(standByBox()->isVisible());
+    EXPECT_TRUE(key(0)->isEnabled());
 }
 
 TEST_F(Power, OffInStandbyEndsStandby)
 {
     switchOn();
-    click(p().standbyButton);
-    click(p().pwrButton);
-    EXPECT_FALSE(p().state.standbyOn);
-    EXPECT_FALSE(p().standbyButton->isPressed());
-    EXPECT_FALSE(p().standbyButton->isEnabled());
-    EXPECT_FALSE(p().standByBox->isVisible());
-    EXPECT_FALSE(p().power->standbyBlinkRunning());
+    click(standbyButton());
+    click(pwrButton());
+    EXPECT_FALSE(p().model().inStandby());
+    EXPECT_FALSE(standbyButton()->isPressed());
+    EXPECT_FALSE(standbyButton()->isEnabled());
+    EXPECT_FALSE(standByBox()->isVisible());
+    EXPECT_FALSE(p().power().standbyBlinkRunning());
 
     switchOn();
     EXPECT_EQ(card().tuningWord(), 300647710u) << "the band start, 7 MHz";
@@ -106,11 +106,11 @@ TEST_F(Power, OffInStandbyEndsStandby)
 
 TEST_F(Power, AutoHideMinimisesAfterAMinuteWithTheFrequencyAsCaption)
 {
-    ASSERT_TRUE(p().mnupgmautohide->isChecked());
+    ASSERT_TRUE(item("mnupgmautohide")->isChecked());
     switchOn();
     click(key(KeypadUnit::kUp)); // a key: the countdowns stop, the idle one starts on release
-    EXPECT_FALSE(p().power->autoHideRunning());
-    EXPECT_TRUE(p().power->idleHideRunning());
+    EXPECT_FALSE(p().power().autoHideRunning());
+    EXPECT_TRUE(p().power().idleHideRunning());
     const int beeps = system.beeps;
     clock.advance(60000);
     EXPECT_EQ(system.beeps, beeps + 1);
@@ -119,13 +119,13 @@ TEST_F(Power, AutoHideMinimisesAfterAMinuteWithTheFrequencyAsCaption)
 
 TEST_F(Power, AutoHideMenuSwitchesTheCountdownAndIsSaved)
 {
-    p().mnupgmautohide->trigger();
-    EXPECT_FALSE(p().power->autoHideRunning());
+    item("mnupgmautohide")->trigger();
+    EXPECT_FALSE(p().power().autoHideRunning());
     EXPECT_EQ(settings.read("AutoHide"), "False");
     clock.advance(120000);
     EXPECT_EQ(system.beeps, 0);
-    p().mnupgmautohide->trigger();
-    EXPECT_TRUE(p().power->autoHideRunning());
+    item("mnupgmautohide")->trigger();
+    EXPECT_TRUE(p().power().autoHideRunning());
     EXPECT_EQ(settings.read("AutoHide"), "True");
 }
 

@@ -1,7 +1,6 @@
 #include "PanelFixture.h"
-
 #include "panel/ChoiceMenu.h"
-#include "panel/ScanUnit.h"
+#include "panel/units/ScanUnit.h"
 
 #include <QAction>
 #include <QLabel>
@@ -29,7 +28,7 @@ protected:
         switchOn();
         takeWrites();
     }
-    QString label() { return p().memoryBox->isVisible() ? p().memoryBox->text() : "(hidden)"; }
+    QString label() { return memoryBox()->isVisible() ? memoryBox()->text() : "(hidden)"; }
     // The frequencies sent while time moves on by `ms`, a millisecond at a time, with the moment
     // each went out (ms since the scan began).
     std::vector<std::pair<long long, long long>> sentDuring(long long ms)
@@ -44,7 +43,7 @@ protected:
     }
     void pressScan()
     {
-        click(p().scanButton);
+        click(scanButton());
         m_begun = clock.elapsedMs();
     }
     long long m_begun = 0;
@@ -61,14 +60,13 @@ TEST_F(Scan, OccupiedCellsFollowEachOtherByTheDwellAndEmptyOnesTakeNoTime)
     using Sent = std::vector<std::pair<long long, long long>>;
     EXPECT_EQ(sentDuring(8000),
               (Sent{{2000, 7050000}, {4000, 7010000}, {6000, 7050000}, {8000, 7010000}}));
-    EXPECT_EQ(p().state.vfoRegister, 7040000) << "the frequency from before the scan";
-    for (QWidget* control : p().keypadKeys())
+    EXPECT_EQ(p().model().state().vfoRegister, 7040000) << "the frequency from before the scan";
+    for (QWidget* control : keypadKeys())
         EXPECT_FALSE(control->isEnabled());
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{p().pwrButton, p().standbyButton, p().stepButton,
-                                         p().memoryButton, p().sweepButton, p().mwButton})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             pwrButton(), standbyButton(), stepButton(), memoryButton(), sweepButton(), mwButton()})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
-    EXPECT_FALSE(p().power->autoHideRunning());
+    EXPECT_FALSE(p().power().autoHideRunning());
 }
 
 TEST_F(Scan, StoppingKeepsTheCellShownAndClearReturnsToTheFrequencyBefore)
@@ -78,15 +76,15 @@ TEST_F(Scan, StoppingKeepsTheCellShownAndClearReturnsToTheFrequencyBefore)
     clock.advance(2000);
     ASSERT_EQ(label(), "Mem 005");
     takeWrites();
-    click(p().scanButton);
+    click(scanButton());
     EXPECT_EQ(display(), 7050000);
     EXPECT_EQ(sentHz(), 7050000);
     EXPECT_EQ(takeWrites().size(), 124u) << "the cell is sent once more";
     EXPECT_EQ(label(), "(hidden)");
-    EXPECT_TRUE(p().power->idleHideRunning());
-    for (QWidget* control : p().keypadKeys())
+    EXPECT_TRUE(p().power().idleHideRunning());
+    for (QWidget* control : keypadKeys())
         EXPECT_TRUE(control->isEnabled());
-    EXPECT_TRUE(p().pwrButton->isEnabled());
+    EXPECT_TRUE(pwrButton()->isEnabled());
     clock.advance(10000);
     EXPECT_TRUE(takeWrites().empty()) << "the scan has stopped";
 
@@ -106,7 +104,7 @@ TEST_F(Scan, TheStoredDwellChecksItsItemAndTimesTheScan)
         SCOPED_TRACE(c.stored);
         panel.reset();
         startOn(c.stored);
-        for (QAction* item : p().dwellMenu->menu()->actions())
+        for (QAction* item : menu("mnuScanDwell")->actions())
             EXPECT_EQ(item->isChecked(), c.checkedItem && item->text() == c.checkedItem)
                 << item->text().toStdString();
         pressScan();
@@ -121,7 +119,7 @@ TEST_F(Scan, ANewDwellAppliesFromTheNextOccupiedCell)
 {
     startOn();
     pressScan();
-    p().dwellMenu->item(3000)->trigger();
+    choice(kScanDwells, 3000)->trigger();
     EXPECT_EQ(settings.read("DwellSetting"), "3000");
     clock.advance(2000);
     EXPECT_EQ(label(), "Mem 005") << "the cell shown keeps the dwell it began with";
@@ -140,7 +138,7 @@ TEST_F(Scan, ABandWithoutOccupiedCellsShowsNothingUntilTheBandChanges)
     EXPECT_EQ(label(), "(hidden)");
     EXPECT_TRUE(takeWrites().empty());
 
-    p().bandMenus->loadItem(1)->trigger(); // the Band menu stays usable during a scan
+    p().bandMenus().loadItem(1)->trigger(); // the Band menu stays usable during a scan
     takeWrites();
     clock.advance(ScanUnit::kEmptyBandRecheckMs);
     EXPECT_EQ(label(), "Mem 001");
@@ -150,17 +148,17 @@ TEST_F(Scan, ABandWithoutOccupiedCellsShowsNothingUntilTheBandChanges)
 TEST_F(Scan, AfterPowerOffTheScanStillRunsAndOnlyPwrComesBackAtItsEnd)
 {
     startOn();
-    click(p().pwrButton);
-    ASSERT_TRUE(p().scanButton->isEnabled());
+    click(pwrButton());
+    ASSERT_TRUE(scanButton()->isEnabled());
     pressScan();
     EXPECT_EQ(label(), "Mem 001");
-    EXPECT_FALSE(p().pwrButton->isEnabled());
-    click(p().scanButton);
-    EXPECT_TRUE(p().pwrButton->isEnabled());
-    for (QWidget* control : p().keypadKeys())
+    EXPECT_FALSE(pwrButton()->isEnabled());
+    click(scanButton());
+    EXPECT_TRUE(pwrButton()->isEnabled());
+    for (QWidget* control : keypadKeys())
         EXPECT_FALSE(control->isEnabled()) << "the keys of a dark panel stay dead";
     for (QWidget* control : std::initializer_list<QWidget*>{
-             p().standbyButton, p().stepButton, p().memoryButton, p().sweepButton, p().mwButton})
+             standbyButton(), stepButton(), memoryButton(), sweepButton(), mwButton()})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
 }
 

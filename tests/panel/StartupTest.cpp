@@ -1,5 +1,4 @@
 #include "PanelFixture.h"
-
 #include "panel/ChoiceMenu.h"
 #include "panel/SynthConfigMenus.h"
 
@@ -18,22 +17,22 @@ TEST_F(Startup, FirstRunActivatesBandOnesEmptyRecordAndSavesItsNumberZero)
     start();
     // Two data-port writes and nothing on the control port: the card stays as it was.
     EXPECT_EQ(takeWrites(), (std::vector<PortWrite>{{888, 4}, {888, 0}}));
-    EXPECT_EQ(p().config.portBase, 888);
-    EXPECT_TRUE(p().config.is9850);
-    EXPECT_EQ(p().config.refClockMHz, 100.0f);
-    EXPECT_EQ(p().config.outputMultiplier, 1);
-    EXPECT_TRUE(p().mnupgmautohide->isChecked());
-    EXPECT_TRUE(p().power->autoHideRunning());
-    EXPECT_TRUE(p().dwellMenu->item(1000)->isChecked());
-    EXPECT_TRUE(p().sweepRateMenu->item(1)->isChecked());
+    EXPECT_EQ(p().model().config().portBase, 888);
+    EXPECT_TRUE(p().model().config().is9850);
+    EXPECT_EQ(p().model().config().refClockMHz, 100.0f);
+    EXPECT_EQ(p().model().config().outputMultiplier, 1);
+    EXPECT_TRUE(item("mnupgmautohide")->isChecked());
+    EXPECT_TRUE(p().power().autoHideRunning());
+    EXPECT_TRUE(choice(kScanDwells, 1000)->isChecked());
+    EXPECT_TRUE(choice(kSweepRates, 1)->isChecked());
     EXPECT_EQ(display(), 1000);
-    EXPECT_FALSE(p().state.powerOn);
-    EXPECT_TRUE(p().pwrButton->isEnabled());
-    EXPECT_FALSE(p().keyPad[0]->isEnabled());
+    EXPECT_FALSE(p().model().switchedOn());
+    EXPECT_TRUE(pwrButton()->isEnabled());
+    EXPECT_FALSE(key(0)->isEnabled());
     for (int n = 1; n <= 15; ++n)
-        EXPECT_TRUE(p().bandMenus->newItem(n)->isEnabled());
-    EXPECT_EQ(p().band.activeBand, 0) << "the number stored in the empty record";
-    EXPECT_EQ(p().link.bandCode(), 8);
+        EXPECT_TRUE(p().bandMenus().newItem(n)->isEnabled());
+    EXPECT_EQ(p().model().band().activeBand, 0) << "the number stored in the empty record";
+    EXPECT_EQ(p().model().link().bandCode(), 8);
 
     p().close();
     EXPECT_EQ(takeWrites(), (std::vector<PortWrite>{{890, 1}, {888, 0}}));
@@ -53,17 +52,17 @@ TEST_F(Startup, RestoresTheSavedBandFrequencyAndChoices)
     start();
     EXPECT_EQ(p().windowTitle(), "20m                 ");
     EXPECT_EQ(display(), 14074000);
-    EXPECT_EQ(p().link.bandCode(), 24);
-    EXPECT_EQ(p().state.dwellTime, 9000);
-    EXPECT_TRUE(p().dwellMenu->item(9000)->isChecked());
-    EXPECT_FALSE(p().dwellMenu->item(1000)->isChecked());
-    EXPECT_EQ(p().state.sweepStepSize, 100);
-    EXPECT_EQ(p().state.sweepRate, 250);
-    EXPECT_FALSE(p().mnupgmautohide->isChecked());
-    EXPECT_FALSE(p().power->autoHideRunning());
-    EXPECT_FALSE(p().bandMenus->newItem(3)->isEnabled());
+    EXPECT_EQ(p().model().link().bandCode(), 24);
+    EXPECT_EQ(p().model().state().dwellTime, 9000);
+    EXPECT_TRUE(choice(kScanDwells, 9000)->isChecked());
+    EXPECT_FALSE(choice(kScanDwells, 1000)->isChecked());
+    EXPECT_EQ(p().model().state().sweepStepSize, 100);
+    EXPECT_EQ(p().model().state().sweepRate, 250);
+    EXPECT_FALSE(item("mnupgmautohide")->isChecked());
+    EXPECT_FALSE(p().power().autoHideRunning());
+    EXPECT_FALSE(p().bandMenus().newItem(3)->isEnabled());
 
-    p().setDisplayValue(14100000);
+    p().model().setDisplayValue(14100000);
     p().close();
     EXPECT_EQ(settings.read("App_Number"), "3");
     EXPECT_EQ(settings.read("Last_Frequency"), "14100000");
@@ -95,13 +94,13 @@ TEST_F(Startup, NegativeSavedPositionIsCentred)
 TEST_F(Startup, ChoosingADwellTimeChecksOnlyItAndSavesIt)
 {
     start();
-    p().dwellMenu->item(3000)->trigger();
+    choice(kScanDwells, 3000)->trigger();
     EXPECT_EQ(settings.read("DwellSetting"), "3000");
     int checked = 0;
     for (int ms = 1000; ms <= 10000; ms += 1000)
-        checked += p().dwellMenu->item(ms)->isChecked() ? 1 : 0;
+        checked += choice(kScanDwells, ms)->isChecked() ? 1 : 0;
     EXPECT_EQ(checked, 1);
-    EXPECT_EQ(p().state.dwellTime, 3000);
+    EXPECT_EQ(p().model().state().dwellTime, 3000);
 }
 
 TEST_F(Startup, RefusedLoadIsShownOnThePanelAndTheChipKeepsItsWord)
@@ -120,15 +119,15 @@ TEST_F(Startup, RefusedLoadIsShownOnThePanelAndTheChipKeepsItsWord)
     enter();
     EXPECT_TRUE(takeWrites().empty());
     EXPECT_EQ(card().tuningWord(), before);
-    EXPECT_TRUE(p().overUnderFlowBox->isVisible());
-    EXPECT_EQ(p().overUnderFlowBox->text(), "Output above clock");
+    EXPECT_TRUE(overUnderFlowBox()->isVisible());
+    EXPECT_EQ(overUnderFlowBox()->text(), "Output above clock");
     EXPECT_FALSE(system.notices.isEmpty());
 
     p().findChild<QAction*>("mnuSetX1")->trigger();
     type("7040000");
     enter();
     EXPECT_EQ(takeWrites().size(), 124u);
-    EXPECT_FALSE(p().overUnderFlowBox->isVisible()) << "the next load that goes out clears it";
+    EXPECT_FALSE(overUnderFlowBox()->isVisible()) << "the next load that goes out clears it";
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "PanelFixture.h"
-
 #include "panel/ChoiceMenu.h"
 #include "panel/RangeApp.h"
-#include "panel/SweepUnit.h"
+#include "panel/units/SweepUnit.h"
 
 #include <QAction>
 #include <QLabel>
@@ -33,17 +32,17 @@ protected:
     }
     RangeApp* openRange()
     {
-        p().mnuSweepRange->trigger();
-        return p().sweep->rangeApp();
+        item("mnuSweepRange")->trigger();
+        return rangeApp();
     }
     // Types the range into the Sweep Range window as a user would, and saves it.
     void setRange(const QString& start, const QString& end)
     {
         RangeApp* range = openRange();
         ASSERT_TRUE(range);
-        range->text2->setText(start);
-        range->text3->setText(end);
-        click(range->appRangeDone);
+        range->startBox->setText(start);
+        range->endBox->setText(end);
+        click(range->saveButton);
     }
     // One value sent per millisecond, and the display after each, for `ticks` milliseconds.
     struct Trace {
@@ -62,12 +61,12 @@ protected:
         }
         return trace;
     }
-    QAction* rateItem(int ms) { return p().sweepRateMenu->item(ms); }
-    QAction* stepItem(int hz) { return p().sweepStepMenu->item(hz); }
+    QAction* rateItem(int ms) { return choice(kSweepRates, ms); }
+    QAction* stepItem(int hz) { return choice(kSweepSteps, hz); }
     int checkedRates()
     {
         int checked = 0;
-        for (QAction* item : p().sweepRateMenu->menu()->actions())
+        for (QAction* item : menu("mnuSweepRate")->actions())
             checked += item->isChecked() ? 1 : 0;
         return checked;
     }
@@ -92,7 +91,7 @@ TEST_F(Sweep, PressSendsTheBandStartThenStepsOneValueEachRate)
         startOn(c.step);
         setRange("7000000", "7000005");
         type("7123456");
-        click(p().sweepButton);
+        click(sweepButton());
         const auto writes = takeWrites();
         ASSERT_EQ(writes.size(), 2 * 124u) << "the band start, then the first step";
         SimulatedCard first;
@@ -105,32 +104,32 @@ TEST_F(Sweep, PressSendsTheBandStartThenStepsOneValueEachRate)
         const Trace trace = run(static_cast<int>(c.sent.size()));
         EXPECT_EQ(trace.sent, c.sent);
         EXPECT_EQ(trace.shown, c.shown);
-        EXPECT_EQ(p().state.vfoRegister, 7040000) << "the sweep never touches the register";
+        EXPECT_EQ(p().model().state().vfoRegister, 7040000)
+            << "the sweep never touches the register";
     }
 }
 
 TEST_F(Sweep, WhileSweepingOnlySwpAndTheMenusAnswer)
 {
     startOn("100");
-    click(p().sweepButton);
-    EXPECT_FALSE(p().stepBox->isVisible());
-    EXPECT_TRUE(p().sweepBox->isVisible());
-    EXPECT_EQ(p().sweepBox->text(), "Sweep 100 Hz/msec");
-    for (QWidget* control : p().keypadKeys())
+    click(sweepButton());
+    EXPECT_FALSE(stepBox()->isVisible());
+    EXPECT_TRUE(sweepBox()->isVisible());
+    EXPECT_EQ(sweepBox()->text(), "Sweep 100 Hz/msec");
+    for (QWidget* control : keypadKeys())
         EXPECT_FALSE(control->isEnabled());
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{p().pwrButton, p().stepButton, p().scanButton,
-                                         p().standbyButton, p().memoryButton, p().mwButton})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             pwrButton(), stepButton(), scanButton(), standbyButton(), memoryButton(), mwButton()})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
-    EXPECT_FALSE(p().power->autoHideRunning());
+    EXPECT_FALSE(p().power().autoHideRunning());
 
-    click(p().sweepButton);
-    for (QWidget* control : p().keypadKeys())
+    click(sweepButton());
+    for (QWidget* control : keypadKeys())
         EXPECT_TRUE(control->isEnabled());
-    EXPECT_TRUE(p().pwrButton->isEnabled());
-    EXPECT_TRUE(p().stepBox->isVisible());
-    EXPECT_FALSE(p().sweepBox->isVisible());
-    EXPECT_TRUE(p().power->idleHideRunning());
+    EXPECT_TRUE(pwrButton()->isEnabled());
+    EXPECT_TRUE(stepBox()->isVisible());
+    EXPECT_FALSE(sweepBox()->isVisible());
+    EXPECT_TRUE(p().power().idleHideRunning());
 }
 
 TEST_F(Sweep, EqualAndReversedRanges)
@@ -150,9 +149,9 @@ TEST_F(Sweep, EqualAndReversedRanges)
         panel.reset();
         startOn();
         setRange(c.start, c.end);
-        click(p().sweepButton);
+        click(sweepButton());
         EXPECT_EQ(takeWrites().size(), c.loadsAtPress * 124u);
-        EXPECT_EQ(p().sweep->stepPending(), c.timerRunning);
+        EXPECT_EQ(p().sweep().stepPending(), c.timerRunning);
         EXPECT_EQ(display(), 7100000);
         clock.advance(2);
         EXPECT_EQ(takeWrites().size(), c.timerRunning ? 2 * 124u : 0u);
@@ -165,7 +164,7 @@ TEST_F(Sweep, RateAndStepChangesTakeEffectInTheRunningSweep)
 {
     startOn("1", "1000");
     setRange("7000000", "7300000");
-    click(p().sweepButton);
+    click(sweepButton());
     EXPECT_EQ(sentHz(), 7000001);
     clock.advance(300);
     takeWrites();
@@ -173,7 +172,7 @@ TEST_F(Sweep, RateAndStepChangesTakeEffectInTheRunningSweep)
     // From one step a second to one every 10 ms: the pending step was due at 10 ms, so it goes
     // at once, and the next ones follow 10 ms apart.
     rateItem(10)->trigger();
-    EXPECT_EQ(p().sweepBox->text(), "Sweep 1 Hz/10 msec");
+    EXPECT_EQ(sweepBox()->text(), "Sweep 1 Hz/10 msec");
     EXPECT_EQ(settings.read("SweepTime"), "10");
     clock.advance(0);
     EXPECT_EQ(sentHz(), 7000002);
@@ -181,7 +180,7 @@ TEST_F(Sweep, RateAndStepChangesTakeEffectInTheRunningSweep)
     EXPECT_EQ(run(3, 10).sent, (std::vector<long long>{7000003, 7000004, 7000005}));
 
     stepItem(100)->trigger();
-    EXPECT_EQ(p().sweepBox->text(), "Sweep 100 Hz/10 msec");
+    EXPECT_EQ(sweepBox()->text(), "Sweep 100 Hz/10 msec");
     EXPECT_EQ(settings.read("SweepStep"), "100");
     EXPECT_EQ(run(2, 10).sent, (std::vector<long long>{7000105, 7000205}));
 
@@ -196,11 +195,11 @@ TEST_F(Sweep, ABandChangeMovesTheSweepIntoTheNewBand)
 {
     startOn();
     setRange("7000000", "7000005");
-    click(p().sweepButton);
+    click(sweepButton());
     clock.advance(2);
-    p().bandMenus->loadItem(2)->trigger();
-    EXPECT_EQ(p().band.sweepStart, 14000000);
-    EXPECT_EQ(p().band.sweepEnd, 14350000);
+    p().bandMenus().loadItem(2)->trigger();
+    EXPECT_EQ(p().model().band().sweepStart, 14000000);
+    EXPECT_EQ(p().model().band().sweepEnd, 14350000);
     takeWrites();
     EXPECT_EQ(run(3).sent, (std::vector<long long>{14000001, 14000002, 14000003}));
 }
@@ -209,11 +208,11 @@ TEST_F(Sweep, ReleaseRightAfterAWrapKeepsTheOutputAndShowsTheStart)
 {
     startOn();
     setRange("7000000", "7000005");
-    click(p().sweepButton);
+    click(sweepButton());
     clock.advance(4);
     ASSERT_EQ(sentHz(), 7000005);
     takeWrites();
-    click(p().sweepButton);
+    click(sweepButton());
     EXPECT_EQ(display(), 7000000);
     EXPECT_EQ(sentHz(), 7000005);
     EXPECT_TRUE(takeWrites().empty()) << "release sends nothing";
@@ -228,11 +227,11 @@ TEST_F(Sweep, StoredStepAndRateCheckTheirItemsAndValuesOffTheMenuStillCount)
     startOn("7", "10");
     EXPECT_TRUE(rateItem(10)->isChecked());
     EXPECT_EQ(checkedRates(), 1);
-    for (QAction* item : p().sweepStepMenu->menu()->actions())
+    for (QAction* item : menu("mnuSweepStep")->actions())
         EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
     setRange("7000000", "7300000");
-    click(p().sweepButton);
-    EXPECT_EQ(p().sweepBox->text(), "/10 msec") << "no step caption for a step not on the menu";
+    click(sweepButton());
+    EXPECT_EQ(sweepBox()->text(), "/10 msec") << "no step caption for a step not on the menu";
     EXPECT_EQ(sentHz(), 7000007);
     takeWrites();
     EXPECT_EQ(run(1, 10).sent, (std::vector<long long>{7000014}));
@@ -245,25 +244,25 @@ TEST_F(Sweep, RangeWindowShowsTheRangeAndSavesWholeHertz)
     ASSERT_TRUE(range);
     EXPECT_TRUE(range->isVisible());
     EXPECT_EQ(range->windowTitle(), "Sweep Range");
-    EXPECT_EQ(range->text2->text(), "7000000");
-    EXPECT_EQ(range->text3->text(), "7300000");
-    EXPECT_EQ(range->query2->text(), "Start Frequency");
-    EXPECT_EQ(range->appRangeDone->text(), "Save");
+    EXPECT_EQ(range->startBox->text(), "7000000");
+    EXPECT_EQ(range->endBox->text(), "7300000");
+    EXPECT_EQ(range->startLabel->text(), "Start Frequency");
+    EXPECT_EQ(range->saveButton->text(), "Save");
     EXPECT_TRUE(p().isEnabled()) << "modeless: the panel stays usable";
 
-    range->text2->setText("  7100000 ");
-    range->text3->setText("+7100005.5"); // nearest, ties to even
-    click(range->appRangeDone);
-    EXPECT_EQ(p().band.sweepStart, 7100000);
-    EXPECT_EQ(p().band.sweepEnd, 7100006);
+    range->startBox->setText("  7100000 ");
+    range->endBox->setText("+7100005.5"); // nearest, ties to even
+    click(range->saveButton);
+    EXPECT_EQ(p().model().band().sweepStart, 7100000);
+    EXPECT_EQ(p().model().band().sweepEnd, 7100006);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(p().sweep->rangeApp(), nullptr) << "Save closes the window";
+    EXPECT_EQ(rangeApp(), nullptr) << "Save closes the window";
 
-    click(p().sweepButton);
+    click(sweepButton());
     EXPECT_EQ(sentHz(), 7100001) << "the steps begin above the new start";
-    click(p().sweepButton);
-    p().bandMenus->loadItem(1)->trigger();
-    EXPECT_EQ(p().band.sweepStart, 7000000) << "a band activation resets the range";
+    click(sweepButton());
+    p().bandMenus().loadItem(1)->trigger();
+    EXPECT_EQ(p().model().band().sweepStart, 7000000) << "a band activation resets the range";
 }
 
 TEST_F(Sweep, RangeWindowRefusesTextThatIsNotAWholeNumberInRange)
@@ -273,33 +272,33 @@ TEST_F(Sweep, RangeWindowRefusesTextThatIsNotAWholeNumberInRange)
         SCOPED_TRACE(bad);
         system.questions.clear();
         RangeApp* range = openRange();
-        range->text2->setText("7100000");
-        range->text3->setText(bad);
-        click(range->appRangeDone);
+        range->startBox->setText("7100000");
+        range->endBox->setText(bad);
+        click(range->saveButton);
         ASSERT_EQ(system.questions.size(), 1);
         EXPECT_TRUE(system.questions[0].contains("end frequency"))
             << system.questions[0].toStdString();
         EXPECT_TRUE(system.questions[0].contains("unchanged"));
-        EXPECT_EQ(p().band.sweepStart, 7000000) << "neither value is taken";
-        EXPECT_EQ(p().band.sweepEnd, 7300000);
+        EXPECT_EQ(p().model().band().sweepStart, 7000000) << "neither value is taken";
+        EXPECT_EQ(p().model().band().sweepEnd, 7300000);
         EXPECT_TRUE(range->isVisible()) << "the window stays open to correct the text";
     }
     RangeApp* range = openRange();
-    range->text2->setText("-2147483648");
-    range->text3->setText("2147483647");
-    click(range->appRangeDone);
-    EXPECT_EQ(p().band.sweepStart, -2147483648LL);
-    EXPECT_EQ(p().band.sweepEnd, 2147483647);
+    range->startBox->setText("-2147483648");
+    range->endBox->setText("2147483647");
+    click(range->saveButton);
+    EXPECT_EQ(p().model().band().sweepStart, -2147483648LL);
+    EXPECT_EQ(p().model().band().sweepEnd, 2147483647);
 }
 
 TEST_F(Sweep, RangeWindowCancelChangesNothing)
 {
     startOn();
     RangeApp* range = openRange();
-    range->text2->setText("1");
-    click(range->cancelRange);
+    range->startBox->setText("1");
+    click(range->cancelButton);
     EXPECT_FALSE(range->isVisible());
-    EXPECT_EQ(p().band.sweepStart, 7000000);
+    EXPECT_EQ(p().model().band().sweepStart, 7000000);
 }
 
 TEST_F(Sweep, PowerOffStopsTheSweep)
@@ -307,10 +306,10 @@ TEST_F(Sweep, PowerOffStopsTheSweep)
     // PWR is disabled while sweeping, so this can only come from the power-off sequence run by
     // code; it must still leave no step pending and SWP released.
     startOn();
-    click(p().sweepButton);
-    p().power->pwrClick();
-    EXPECT_FALSE(p().sweep->stepPending());
-    EXPECT_FALSE(p().sweepButton->isPressed());
+    click(sweepButton());
+    p().power().pwrClick();
+    EXPECT_FALSE(p().sweep().stepPending());
+    EXPECT_FALSE(sweepButton()->isPressed());
     takeWrites();
     clock.advance(100);
     EXPECT_TRUE(takeWrites().empty());

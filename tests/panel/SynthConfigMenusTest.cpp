@@ -1,8 +1,8 @@
 #include "panel/SynthConfigMenus.h"
 
-#include "bands/SettingsKeys.h"
-#include "bands/SettingsStore.h"
 #include "panel/ReferenceOscillatorDialog.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 #include "synth/DoTheMath.h"
 #include "synth/portio/RecordingPortIo.h"
 #include "tests/support/TempDir.h"
@@ -20,10 +20,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace orvane
-{
-namespace
-{
+namespace orvane {
+namespace {
 
 namespace keys = settings_keys;
 
@@ -79,8 +77,7 @@ struct Panel {
     SynthConfigMenus* menus = nullptr; // owned by the window
 };
 
-class SynthConfigMenusTest : public testing::Test
-{
+class SynthConfigMenusTest : public testing::Test {
 protected:
     std::string stored(std::string_view key) const
     {

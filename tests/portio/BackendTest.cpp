@@ -4,11 +4,10 @@
 #include "synth/portio/TracePortIo.h"
 #include "tests/support/TempDir.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
 

@@ -1,9 +1,9 @@
 #include "panel/remote/RemoteControl.h"
 
-#include "bands/SettingsStore.h"
 #include "panel/remote/RemoteControlDialog.h"
 #include "panel/remote/RemoteServer.h"
 #include "panel/remote/RemoteSettings.h"
+#include "settings/SettingsStore.h"
 #include "tests/remote/FakeRig.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/TempDir.h"

@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace glintar
-{
-namespace
-{
+namespace glintar {
+namespace {
 
 using fixtures::frontPanelDisplay;
 

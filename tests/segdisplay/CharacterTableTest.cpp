@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace glintar
-{
-namespace
-{
+namespace glintar {
+namespace {
 
 using fixtures::frontPanelDisplay;
 

@@ -22,8 +22,10 @@ TEST(DesignerPlugin, OffersGlintarWithEveryPropertyEditable)
     EXPECT_EQ(plugin->includeFile(), QStringLiteral("Glintar/Glintar.h"));
     EXPECT_FALSE(plugin->isContainer());
     const QString xml = plugin->domXml();
-    EXPECT_TRUE(xml.contains(QStringLiteral(R"(<widget class="glintar::Glintar" name="display">)")));
-    EXPECT_TRUE(xml.contains(QStringLiteral(R"(<header location="global">Glintar/Glintar.h</header>)")));
+    EXPECT_TRUE(
+        xml.contains(QStringLiteral(R"(<widget class="glintar::Glintar" name="display">)")));
+    EXPECT_TRUE(
+        xml.contains(QStringLiteral(R"(<header location="global">Glintar/Glintar.h</header>)")));
 
     const std::unique_ptr<QWidget> widget(plugin->createWidget(nullptr));
     ASSERT_NE(widget, nullptr);

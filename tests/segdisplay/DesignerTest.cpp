@@ -6,7 +6,6 @@
 #include "tests/support/TempDir.h"
 
 #include <Glintar/Glintar.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,13 @@
 // The texts of digital and time/date mode, against the worked examples.
 
 #include "segdisplay/DisplayText_p.h"
-
 #include "segdisplay/geometry/CharacterTable.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
-namespace
-{
+namespace {
 
 using glintar::buildNumberText;
 using glintar::buildTimeText;
@@ -24,9 +22,7 @@ struct FixedCase {
     const char* text;
 };
 
-class FormatFixed : public testing::TestWithParam<FixedCase>
-{
-};
+class FormatFixed : public testing::TestWithParam<FixedCase> {};
 
 TEST_P(FormatFixed, RoundsHalfAwayFromZeroOnTheDecimalValue)
 {
@@ -63,9 +59,7 @@ struct NumberCase {
     const char* text;
 };
 
-class BuildNumberText : public testing::TestWithParam<NumberCase>
-{
-};
+class BuildNumberText : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(BuildNumberText, MatchesTheFrontPanelExamples)
 {

@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-namespace glintar
-{
+namespace glintar {
 
 void PrintTo(const Shape& shape, std::ostream* out)
 {
@@ -16,8 +15,7 @@ void PrintTo(const Shape& shape, std::ostream* out)
             *out << " (" << p.x << ", " << p.y << ")";
 }
 
-namespace
-{
+namespace {
 
 using Role = ColourRole;
 

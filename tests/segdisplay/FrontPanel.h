@@ -2,8 +2,7 @@
 
 #include "segdisplay/geometry/GeometryProperties.h"
 
-namespace glintar::fixtures
-{
+namespace glintar::fixtures {
 
 // The front panel's frequency display: 289 x 121 pixels, nine hexagon-segment cells in manual
 // geometry, no frame.

@@ -8,10 +8,8 @@
 #include <QMouseEvent>
 #include <QPalette>
 
-namespace glintar::test
-{
-namespace
-{
+namespace glintar::test {
+namespace {
 
 TEST_F(GlintarTest, NewControlShowsLumavexInYellowOnBlueBevelsInsideARaisedAndSunkenFrame)
 {

@@ -10,13 +10,11 @@
 
 #include <Glintar/Glintar.h>
 #include <Glintar/PropertyBag.h>
-
 #include <QColor>
 #include <QImage>
 #include <gtest/gtest.h>
 
-namespace glintar::test
-{
+namespace glintar::test {
 
 // The pixel an OLE RGB colour paints.
 inline QRgb rgb(quint32 ole)
@@ -77,8 +75,7 @@ inline QPoint segmentPixel(const GeometryProperties& geo, int cell, Segment segm
     return {x / static_cast<int>(p.size()), y / static_cast<int>(p.size())};
 }
 
-class GlintarTest : public testing::Test
-{
+class GlintarTest : public testing::Test {
 protected:
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
 

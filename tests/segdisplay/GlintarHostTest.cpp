@@ -4,13 +4,10 @@
 #include "GlintarFixture.h"
 
 #include <Glintar/ControlRegistry.h>
-
 #include <QPainter>
 
-namespace glintar::test
-{
-namespace
-{
+namespace glintar::test {
+namespace {
 
 constexpr qint32 kValue = 0x68030012;
 constexpr qint32 kBlinkEnabled = 0x68030021;

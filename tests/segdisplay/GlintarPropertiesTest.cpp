@@ -2,10 +2,8 @@
 
 #include "GlintarFixture.h"
 
-namespace glintar::test
-{
-namespace
-{
+namespace glintar::test {
+namespace {
 
 // One property write and what the property reads afterwards.
 struct RangeCase {
@@ -14,9 +12,7 @@ struct RangeCase {
     QVariant expected;
 };
 
-class PropertyRanges : public GlintarTest, public testing::WithParamInterface<RangeCase>
-{
-};
+class PropertyRanges : public GlintarTest, public testing::WithParamInterface<RangeCase> {};
 
 TEST_P(PropertyRanges, OutOfRangeValuesAreIgnoredSilently)
 {

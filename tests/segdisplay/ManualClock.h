@@ -9,14 +9,11 @@
 #include <memory>
 #include <vector>
 
-namespace glintar::test
-{
+namespace glintar::test {
 
-class ManualClock final : public Clock
-{
+class ManualClock final : public Clock {
 public:
-    class ManualTimer final : public Timer
-    {
+    class ManualTimer final : public Timer {
     public:
         ManualTimer(ManualClock& clock, std::function<void()> onTick)
             : m_clock(clock), m_onTick(std::move(onTick))

@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace glintar
-{
-namespace
-{
+namespace glintar {
+namespace {
 
 using fixtures::frontPanelDisplay;
 
@@ -23,8 +21,7 @@ Shape unlit(Rect rect)
     return {ColourRole::Unlit, rect};
 }
 
-class FrontPanelPoints : public ::testing::Test
-{
+class FrontPanelPoints : public ::testing::Test {
 protected:
     GeometryProperties properties = frontPanelDisplay();
     std::vector<DigitCell> cells = layoutCells(properties);

@@ -7,10 +7,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-namespace glintar
-{
-namespace
-{
+namespace glintar {
+namespace {
 
 constexpr int kMax = std::numeric_limits<int>::max();
 constexpr int kMin = std::numeric_limits<int>::min();

@@ -8,16 +8,14 @@
 #include <limits>
 #include <ostream>
 
-namespace glintar
-{
+namespace glintar {
 
 void PrintTo(const Point& point, std::ostream* out)
 {
     *out << "(" << point.x << ", " << point.y << ")";
 }
 
-namespace
-{
+namespace {
 
 using fixtures::frontPanelDisplay;
 

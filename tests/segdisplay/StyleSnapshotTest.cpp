@@ -1,9 +1,8 @@
 // A display's style and back: fonts with their sizes in whole points, captions, and a style
 // carried to another display through its setters.
 
-#include "segdisplay/StyleSnapshot_p.h"
-
 #include "GlintarFixture.h"
+#include "segdisplay/StyleSnapshot_p.h"
 #include "segdisplay/styles/StyleFile.h"
 
 namespace glintar::test {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "panel/toolkit/SystemServices.h"
+#include "toolkit/SystemServices.h"
 
 #include <QStringList>
-
 #include <deque>
 
 namespace orvane::test {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/toolkit/Timer.h"
+#include "toolkit/Timer.h"
 
 #include <algorithm>
 #include <vector>
@@ -25,7 +25,8 @@ public:
         for (;;) {
             ManualTimer* next = nullptr;
             for (ManualTimer* timer : m_timers)
-                if (timer->running() && timer->due() <= until && (!next || timer->due() < next->due()))
+                if (timer->running() && timer->due() <= until &&
+                    (!next || timer->due() < next->due()))
                     next = timer;
             if (!next)
                 break;
@@ -40,7 +41,10 @@ public:
 private:
     class ManualTimer final : public Timer {
     public:
-        explicit ManualTimer(ManualClock& clock) : m_clock(clock) { m_clock.m_timers.push_back(this); }
+        explicit ManualTimer(ManualClock& clock) : m_clock(clock)
+        {
+            m_clock.m_timers.push_back(this);
+        }
         ~ManualTimer() override { std::erase(m_clock.m_timers, this); }
 
         void setInterval(int milliseconds) override

@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace orvane {
@@ -109,7 +108,8 @@ TEST(PortLink, ControlWritesGoToBasePlusTwoAndFollowAPortChange)
     RecordingPortIo port;
     PortLink link(port, config);
     link.writeControl(0);
-    config.portBase = 956; // the Program menu changed the port: nothing is sent until the next write
+    config.portBase =
+        956; // the Program menu changed the port: nothing is sent until the next write
     EXPECT_EQ(port.writes.size(), 1u);
     link.writeControl(1);
     link.writeData(0);
@@ -119,7 +119,8 @@ TEST(PortLink, ControlWritesGoToBasePlusTwoAndFollowAPortChange)
 TEST(PortLink, UnaddressablePortSendsNothingAtAll)
 {
     // The control port would be 65536; a hand-edited setting at either end of an int.
-    for (const int base : {65534, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+    for (const int base :
+         {65534, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
         SCOPED_TRACE(base);
         SynthConfig config;
         config.portBase = base;

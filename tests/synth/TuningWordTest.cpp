@@ -108,7 +108,10 @@ struct RefusedLoad {
     LoadRefusal expected;
 };
 
-void PrintTo(const RefusedLoad& load, std::ostream* out) { *out << load.name; }
+void PrintTo(const RefusedLoad& load, std::ostream* out)
+{
+    *out << load.name;
+}
 
 class RefusedLoads : public testing::TestWithParam<RefusedLoad> {};
 
@@ -131,13 +134,14 @@ TEST_P(RefusedLoads, SendNothingAndSayWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusedLoads,
-    testing::Values(RefusedLoad{"ZeroClock", 7.04, 1, 0.0f, 888, LoadRefusal::ClockNotPositive},
-                    RefusedLoad{"NegativeClock", 7.04, 1, -100.0f, 888, LoadRefusal::ClockNotPositive},
-                    RefusedLoad{"NegativeOutput", -0.000149, 1, 100.0f, 888, LoadRefusal::NegativeFrequency},
-                    RefusedLoad{"OutputAtClock", 100.0, 1, 100.0f, 888, LoadRefusal::AboveClock},
-                    RefusedLoad{"X4AboveClock", 30.0, 4, 100.0f, 888, LoadRefusal::AboveClock},
-                    RefusedLoad{"BaseBeyond16Bits", 7.04, 1, 100.0f, 65534, LoadRefusal::PortOutOfRange},
-                    RefusedLoad{"NegativeBase", 7.04, 1, 100.0f, -888, LoadRefusal::PortOutOfRange}),
+    testing::Values(
+        RefusedLoad{"ZeroClock", 7.04, 1, 0.0f, 888, LoadRefusal::ClockNotPositive},
+        RefusedLoad{"NegativeClock", 7.04, 1, -100.0f, 888, LoadRefusal::ClockNotPositive},
+        RefusedLoad{"NegativeOutput", -0.000149, 1, 100.0f, 888, LoadRefusal::NegativeFrequency},
+        RefusedLoad{"OutputAtClock", 100.0, 1, 100.0f, 888, LoadRefusal::AboveClock},
+        RefusedLoad{"X4AboveClock", 30.0, 4, 100.0f, 888, LoadRefusal::AboveClock},
+        RefusedLoad{"BaseBeyond16Bits", 7.04, 1, 100.0f, 65534, LoadRefusal::PortOutOfRange},
+        RefusedLoad{"NegativeBase", 7.04, 1, 100.0f, -888, LoadRefusal::PortOutOfRange}),
     [](const testing::TestParamInfo<RefusedLoad>& info) { return info.param.name; });
 
 TEST(DoTheMath, HighestLoadableOutputStillGoesOut)

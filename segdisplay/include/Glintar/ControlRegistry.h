@@ -5,17 +5,14 @@
 // dispatch ids and the property bag.
 
 #include <Glintar/glintar_export.h>
-
 #include <QString>
 #include <QStringList>
 
 class QWidget;
 
-namespace glintar
-{
+namespace glintar {
 
-class GLINTAR_EXPORT ControlRegistry
-{
+class GLINTAR_EXPORT ControlRegistry {
 public:
     // A new control of the kind `id` names (matched without regard to case, as identifiers
     // are), owned by parent; nullptr for an unknown identifier.

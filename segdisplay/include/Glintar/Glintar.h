@@ -19,7 +19,6 @@
 
 #include <Glintar/PropertyBag.h>
 #include <Glintar/glintar_export.h>
-
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -27,14 +26,12 @@
 #include <QWidget>
 #include <memory>
 
-namespace glintar
-{
+namespace glintar {
 
 class Clock;
 class GlintarPrivate;
 
-class GLINTAR_EXPORT Glintar : public QWidget
-{
+class GLINTAR_EXPORT Glintar : public QWidget {
     Q_OBJECT
 
     // Each property below: what it is, the values its setter takes, and its default (a newly

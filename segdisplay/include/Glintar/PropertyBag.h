@@ -6,7 +6,6 @@
 // lists just what was changed. The text form is what a host puts in a file or a resource.
 
 #include <Glintar/glintar_export.h>
-
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -14,11 +13,9 @@
 #include <utility>
 #include <vector>
 
-namespace glintar
-{
+namespace glintar {
 
-class GLINTAR_EXPORT PropertyBag
-{
+class GLINTAR_EXPORT PropertyBag {
 public:
     // The stored value, or `defaultValue` when the key is missing. A stored value is returned as
     // it is, even when it cannot be read as the type the caller wants: that is the reader's step

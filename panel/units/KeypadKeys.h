@@ -1,0 +1,25 @@
+#pragma once
+
+#include "toolkit/MouseButton.h"
+
+namespace orvane {
+
+// The keypad's keys KeyPad(0)..KeyPad(13) and STEP as a person works them, for whatever stands
+// in for the mouse (the keyboard, the wheel).
+class KeypadKeys {
+public:
+    // Indexes of KeyPad(0)..KeyPad(13).
+    static constexpr int kDigitZero = 9;
+    static constexpr int kEnter = 10;
+    static constexpr int kUp = 11;
+    static constexpr int kDown = 12;
+    static constexpr int kClear = 13;
+
+    virtual ~KeypadKeys() = default;
+    virtual void click(int index) = 0;
+    virtual void mouseDown(int index, MouseButton button) = 0;
+    virtual void mouseUp(int index) = 0;
+    virtual void stepDown(MouseButton button) = 0;
+};
+
+} // namespace orvane

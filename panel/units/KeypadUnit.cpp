@@ -1,0 +1,213 @@
+#include "KeypadUnit.h"
+
+#include "MemoryKeys.h"
+#include "panel/model/PanelModel.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "toolkit/Timer.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr int kMaxDigits = 9;
+constexpr int kRepeatByStepMs = 150;
+constexpr int kRepeatByHertzMs = 200;
+
+// Which repeat timer belongs to a held key and button.
+int repeatSlot(int index, MouseButton button)
+{
+    return (index == KeypadUnit::kUp ? 0 : 2) + (button == MouseButton::Left ? 0 : 1);
+}
+
+} // namespace
+
+KeypadUnit::KeypadUnit(PanelModel& model, Clock& clock, SettingsStore& settings, MemoryKeys& memory)
+    : m_model(model), m_settings(settings), m_memory(memory)
+{
+    // A switched-off panel repeats nothing.
+    QObject::connect(&model, &PanelModel::modeChanged, &model, [this](PanelMode mode) {
+        if (!isSwitchedOn(mode))
+            stopTimers();
+    });
+    // The band's upper limit took the step back to 10 Hz: that is the step from now on.
+    QObject::connect(&model, &PanelModel::stepLimitReset, &model,
+                     [this] { m_settings.writeWhole(settings_keys::kStepIndex, 1); });
+    for (int slot = 0; slot < 4; ++slot) {
+        auto& timer = m_repeat[static_cast<std::size_t>(slot)];
+        timer = clock.createTimer();
+        const int index = slot < 2 ? kUp : kDown;
+        const MouseButton button = slot % 2 == 0 ? MouseButton::Left : MouseButton::Right;
+        timer->onTick = [this, slot, index, button] {
+            m_repeat[static_cast<std::size_t>(slot)]->stop();
+            if (m_model.state().keyHeld)
+                mouseDown(index, button);
+        };
+    }
+}
+
+KeypadUnit::~KeypadUnit() = default;
+
+void KeypadUnit::click(int index)
+{
+    if (m_model.inStandby())
+        return;
+    if (index <= kDigitZero)
+        digit(index == kDigitZero ? 0 : index + 1);
+    else if (index == kEnter)
+        enter();
+    else if (index == kClear)
+        clear();
+}
+
+void KeypadUnit::digit(int d)
+{
+    PanelModel& m = m_model;
+    PanelState& s = m.state();
+    if (s.digitCount == 0) {
+        m.setDisplayValue(0); // a new entry
+    } else if (s.digitCount == kMaxDigits) {
+        m.beep();
+        return;
+    }
+    m.setDisplayValue(m.displayValue() * 10 + d);
+    ++s.digitCount;
+    m.setDecPoint();
+}
+
+void KeypadUnit::enter()
+{
+    PanelModel& m = m_model;
+    PanelState& s = m.state();
+    const ActiveBandRegisters& band = m.band();
+    s.digitCount = 0;
+    if (m.memoryWriting()) {
+        m_memory.store();
+        return;
+    }
+    if (m.memoryReading()) {
+        m_memory.commit();
+        return;
+    }
+    const double v = m.displayValue();
+    if (v > band.bandEnd) {
+        s.overRange = true;
+        m.showRangeError(band.bandEnd);
+    } else if (v >= band.bandStart) {
+        m.tuneTo(v);
+    } else {
+        s.underRange = true;
+        m.showRangeError(band.bandStart);
+    }
+}
+
+void KeypadUnit::clear()
+{
+    PanelModel& m = m_model;
+    if (m.memoryWriting())
+        m_memory.abortWrite();
+    m.clearRangeError();
+    m.setDisplayValue(m.state().vfoRegister);
+    m.setDecPoint();
+    m.tune();
+    m.state().digitCount = 0;
+}
+
+void KeypadUnit::mouseDown(int index, MouseButton button)
+{
+    PanelModel& m = m_model;
+    if (m.inStandby())
+        return;
+    m.reportActivity(PanelModel::Activity::Began);
+    if (index != kUp && index != kDown)
+        return;
+    // In both memory modes any button steps the cell once, without repeat; V>M comes first.
+    if (m.memoryWriting())
+        m_memory.stepWriteIndex(index == kUp);
+    else if (m.memoryReading())
+        m_memory.stepReadIndex(index == kUp);
+    else
+        tune(index, button);
+}
+
+void KeypadUnit::tune(int index, MouseButton button)
+{
+    PanelModel& m = m_model;
+    PanelState& s = m.state();
+    const ActiveBandRegisters& band = m.band();
+    s.keyHeld = true;
+    const bool byStep = button == MouseButton::Left;
+    const double step = byStep ? s.stepSize : 1;
+    double v = m.displayValue();
+    if (index == kUp) {
+        // UP wraps on reaching the upper limit, so it never rests on it.
+        v += step;
+        if (v >= band.bandEnd)
+            v = band.bandStart;
+    } else {
+        v -= step;
+        if (byStep && v < step)
+            v = band.bandEnd;
+        if (v < band.bandStart)
+            v = band.bandEnd;
+    }
+    m.tuneTo(v);
+    m_repeat[static_cast<std::size_t>(repeatSlot(index, button))]->start(byStep ? kRepeatByStepMs
+                                                                                : kRepeatByHertzMs);
+}
+
+void KeypadUnit::mouseUp(int index)
+{
+    m_model.reportActivity(PanelModel::Activity::Ended);
+    if (index == kUp || index == kDown)
+        m_model.state().keyHeld = false;
+}
+
+QString KeypadUnit::tooltip(int index) const
+{
+    const bool memoryRead = m_model.memoryReading();
+    const bool memoryWrite = m_model.memoryWriting();
+    QString tip;
+    switch (index) {
+    case kEnter:
+        tip = memoryWrite  ? "Click to Load Frequency into Memory Cell"
+              : memoryRead ? "Click to Load Memory into Display Register"
+                           : "Loads Frequency into VFO Register";
+        break;
+    case kUp:
+        tip = memoryRead || memoryWrite
+                  ? "Left Click to Increment Memory Location"
+                  : "Right Click Tunes Up 1 Hz, Left Click Tunes Up by STEP Setting";
+        break;
+    case kDown:
+        tip = memoryRead || memoryWrite
+                  ? "Left Click to Decrement Memory Location"
+                  : "Right Click Tunes Down 1 Hz, Left Click Tunes Down by STEP Setting";
+        break;
+    case kClear:
+        tip = memoryWrite ? "Clears Write to Memory Function" : "Clears Display and Errors";
+        break;
+    default: break; // digit keys carry no tooltip
+    }
+    return tip;
+}
+
+void KeypadUnit::stepDown(MouseButton button)
+{
+    PanelModel& m = m_model;
+    const PanelState& s = m.state();
+    const int largest = m.band().stepLimit - 1;
+    if (button == MouseButton::Left)
+        m.setStep(s.stepIndex == largest ? 1 : s.stepIndex + 1);
+    else
+        m.setStep(s.stepIndex == 1 ? largest : s.stepIndex - 1);
+    m_settings.writeWhole(settings_keys::kStepIndex, s.stepIndex);
+}
+
+void KeypadUnit::stopTimers()
+{
+    for (auto& timer : m_repeat)
+        timer->stop();
+}
+
+} // namespace orvane

@@ -1,0 +1,212 @@
+#include "PowerUnit.h"
+
+#include "PanelWindow.h"
+#include "bands/BandConfig.h"
+#include "panel/model/PanelModel.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "toolkit/Latin1.h"
+#include "toolkit/Timer.h"
+
+#include <cmath>
+
+namespace orvane {
+
+namespace {
+constexpr int kBlinkMs = 1000;
+constexpr int kPowerOnLoadDelayMs = 500;
+constexpr int kControlPowerOn = 0;
+constexpr int kControlPowerOff = 1;
+} // namespace
+
+PowerUnit::PowerUnit(PanelModel& model, Clock& clock, SettingsStore& settings, PanelWindow& window)
+    : m_model(model), m_settings(settings), m_window(window), m_standbyBlink(clock.createTimer()),
+      m_powerOnLoad(clock.createTimer()), m_idleHide(clock.createTimer()),
+      m_autoHide(clock.createTimer())
+{
+    m_standbyBlink->onTick = [this] {
+        // "Standby" one second shown, one second hidden, starting shown.
+        m_standbyBlink->stop();
+        PanelState& s = m_model.state();
+        s.standbyTextShown = !s.standbyTextShown;
+        m_model.showArea(TextArea::StandByBox, s.standbyTextShown);
+        m_standbyBlink->setEnabled(true);
+    };
+    m_powerOnLoad->onTick = [this] {
+        m_powerOnLoad->stop();
+        m_model.tune();
+    };
+    m_idleHide->onTick = [this] { autoHideMinimise(*m_idleHide); };
+    m_autoHide->onTick = [this] { autoHideMinimise(*m_autoHide); };
+    QObject::connect(&model, &PanelModel::userActivity, &model,
+                     [this](PanelModel::Activity activity) {
+                         if (activity == PanelModel::Activity::Began)
+                             holdAutoHide();
+                         else
+                             armIdleHide();
+                     });
+}
+
+PowerUnit::~PowerUnit() = default;
+
+void PowerUnit::pwrClick()
+{
+    if (m_model.switchedOn())
+        switchOff();
+    else
+        switchOn();
+}
+
+void PowerUnit::switchOn()
+{
+    PanelModel& m = m_model;
+    m.link().writeControl(kControlPowerOn);
+    m.handle(ModeEvent::PowerOn);
+    m.setStep(m_settings.readInt16(settings_keys::kStepIndex, 1)); // off the list: no change
+    m.showArea(TextArea::StepBox);
+    m.state().vfoRegister = m.displayHertz();
+    m.setDecPoint();
+    m_powerOnLoad->start(kPowerOnLoadDelayMs);
+    // The freshly powered chip gets an all-zero word at once, the frequency half a second later.
+    m.link().loadZeroWord();
+    m.state().memReadIndex = 1;
+    m.announce(QStringLiteral("Power on"));
+}
+
+void PowerUnit::switchOff()
+{
+    PanelModel& m = m_model;
+    m.link().writeControl(kControlPowerOff);
+    // Ends standby, M>V, a V>M still choosing its cell, a scan and a sweep; their timers stop
+    // with their modes.
+    m.handle(ModeEvent::PowerOff);
+    m.clearRangeError();
+    m.setDisplayValue(m.band().bandStart);
+    m.state().digitCount = 0;
+    m.hideSeparators();
+    stopTimers();
+    m.state().standbyTextShown = false;
+    for (TextArea area : {TextArea::MemoryBox, TextArea::OffsetBox, TextArea::StandByBox,
+                          TextArea::SweepBox, TextArea::OverUnderFlowBox, TextArea::StepBox})
+        m.hideArea(area);
+    m.announce(QStringLiteral("Power off"));
+}
+
+void PowerUnit::stopTimers()
+{
+    m_standbyBlink->stop();
+    m_powerOnLoad->stop();
+}
+
+void PowerUnit::standbyClick(bool pressed)
+{
+    PanelModel& m = m_model;
+    m.handle(pressed ? ModeEvent::StandbyPressed : ModeEvent::StandbyReleased);
+    m.state().standbyTextShown = pressed;
+    if (pressed) {
+        m.raiseArea(TextArea::StandByBox);
+        m.showArea(TextArea::StandByBox);
+        m_standbyBlink->start(kBlinkMs);
+        m.link().loadZeroWord(); // output to 0 Hz, the card stays powered
+        m.announce(QStringLiteral("Standby"));
+    } else {
+        m.hideArea(TextArea::StandByBox);
+        m_standbyBlink->stop();
+        m.tune();
+        m.announce(QStringLiteral("Active"));
+    }
+}
+
+void PowerUnit::autoHideMinimise(Timer& expired)
+{
+    expired.stop();
+    expired.setInterval(0);
+    m_model.beep();
+    m_window.minimise();
+    m_window.setCaption(minimisedCaption());
+}
+
+QString PowerUnit::minimisedCaption() const
+{
+    // "##,###,###." : grouped, with a trailing point.
+    const double value = std::nearbyint(m_model.displayValue());
+    const std::string grouped = formatGrouped(static_cast<std::int64_t>(value));
+    return QStringLiteral("Orvane: %1.").arg(QString::fromStdString(grouped));
+}
+
+void PowerUnit::autoHideMenuClick(bool checked)
+{
+    PanelState& s = m_model.state();
+    s.autoHideOn = checked;
+    if (s.autoHideOn)
+        armAutoHide();
+    else
+        disarmAutoHide();
+    m_settings.writeBool(settings_keys::kAutoHide, s.autoHideOn);
+}
+
+void PowerUnit::windowMinimised()
+{
+    m_window.setCaption(minimisedCaption());
+    disarmAutoHide();
+}
+
+void PowerUnit::windowRestored()
+{
+    m_window.setCaption(fromLatin1(m_model.band().activeBandName));
+    if (m_idleHide->isEnabled())
+        disarmIdleHide();
+    armAutoHide();
+}
+
+void PowerUnit::armAutoHide()
+{
+    const PanelState& s = m_model.state();
+    if (s.autoHideOn)
+        m_autoHide->start(s.autoHideDelay);
+}
+
+void PowerUnit::disarmAutoHide()
+{
+    m_autoHide->setInterval(0);
+    m_autoHide->stop();
+}
+
+void PowerUnit::armIdleHide()
+{
+    const PanelState& s = m_model.state();
+    if (s.autoHideOn)
+        m_idleHide->start(s.autoHideDelay);
+}
+
+void PowerUnit::disarmIdleHide()
+{
+    m_idleHide->setInterval(0);
+    m_idleHide->stop();
+}
+
+void PowerUnit::holdAutoHide()
+{
+    disarmAutoHide();
+    if (m_idleHide->isEnabled())
+        disarmIdleHide();
+}
+
+bool PowerUnit::idleHideRunning() const
+{
+    return m_idleHide->isEnabled();
+}
+bool PowerUnit::autoHideRunning() const
+{
+    return m_autoHide->isEnabled();
+}
+bool PowerUnit::powerOnLoadPending() const
+{
+    return m_powerOnLoad->isEnabled();
+}
+bool PowerUnit::standbyBlinkRunning() const
+{
+    return m_standbyBlink->isEnabled();
+}
+
+} // namespace orvane

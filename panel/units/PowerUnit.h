@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace orvane {
+
+class Clock;
+class PanelModel;
+class PanelWindow;
+class SettingsStore;
+class Timer;
+
+// PWR, STBY and auto-hide: switching the daughtercard's supply and the panel on and off,
+// silencing the output in standby with a blinking "Standby", and minimising the window after a
+// minute without use.
+class PowerUnit {
+public:
+    PowerUnit(PanelModel& model, Clock& clock, SettingsStore& settings, PanelWindow& window);
+    ~PowerUnit();
+
+    void pwrClick();
+    void standbyClick(bool pressed);
+    // Program > AutoHide, with its check mark as the click left it.
+    void autoHideMenuClick(bool checked);
+    // The window was minimised, or restored to the normal state.
+    void windowMinimised();
+    void windowRestored();
+
+    // The countdown that starts at start-up, on restore and when AutoHide is switched on.
+    void armAutoHide();
+    void disarmAutoHide();
+    // The countdown restarted by keypad and mode activity.
+    void armIdleHide();
+    void disarmIdleHide();
+
+    bool idleHideRunning() const;
+    bool autoHideRunning() const;
+    bool powerOnLoadPending() const;
+    bool standbyBlinkRunning() const;
+
+private:
+    void switchOn();
+    void switchOff();
+    // Stops standby blinking and the pending power-on load (the power-off sequence's timers).
+    void stopTimers();
+    // A key or mode began to be used: both countdowns stop.
+    void holdAutoHide();
+    void autoHideMinimise(Timer& expired);
+    QString minimisedCaption() const;
+
+    PanelModel& m_model;
+    SettingsStore& m_settings;
+    PanelWindow& m_window;
+    std::unique_ptr<Timer> m_standbyBlink; // Timer1
+    std::unique_ptr<Timer> m_powerOnLoad;  // Timer8
+    std::unique_ptr<Timer> m_idleHide;     // Timer9
+    std::unique_ptr<Timer> m_autoHide;     // Timer10
+};
+
+} // namespace orvane

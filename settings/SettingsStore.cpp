@@ -1,0 +1,171 @@
+#include "SettingsStore.h"
+
+#include "SettingsDocument.h"
+#include "SettingsText.h"
+#include "files/ReadFile.h"
+#include "files/SafeSave.h"
+
+#include <QLoggingCategory>
+#include <QStandardPaths>
+
+// Messages of the settings store.
+Q_LOGGING_CATEGORY(lcSettings, "orvane.settings")
+
+namespace orvane {
+
+namespace {
+
+// Fifteen short keys take well under a kilobyte; anything near this is not our file.
+constexpr std::size_t kMaxFileSize = 1 << 20;
+
+} // namespace
+
+SettingsStore::SettingsStore(std::filesystem::path file, TellUser tellUser)
+    : m_file(std::move(file)), m_tellUser(std::move(tellUser))
+{
+}
+
+std::filesystem::path SettingsStore::defaultPath()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return std::filesystem::path(base.toStdString()) / "Orvane" / "Orvane.conf";
+}
+
+std::optional<SettingsDocument>& SettingsStore::document() const
+{
+    if (m_loaded)
+        return m_document;
+    m_loaded = true;
+    files::removeLeftoverTemporaries(m_file);
+    const files::FileRead file = files::readFile(m_file, kMaxFileSize);
+    switch (file.outcome) {
+    case files::FileRead::Outcome::Missing: m_document.emplace(); return m_document;
+    case files::FileRead::Outcome::Unreadable: fail(file.error); return m_document;
+    case files::FileRead::Outcome::Read: break;
+    }
+    m_document = SettingsDocument::parse(file.bytes);
+    return m_document;
+}
+
+std::optional<std::string> SettingsStore::read(std::string_view key) const
+{
+    const auto& document = this->document();
+    if (!document)
+        return std::nullopt;
+    return document->read(key);
+}
+
+namespace {
+// The stored value converted by `parse`, or the fallback, saying why when the text is unusable.
+template <typename T, typename Parse>
+T readConverted(const std::optional<std::string>& text, std::string_view key, T fallback,
+                Parse parse)
+{
+    if (!text)
+        return fallback;
+    if (const auto value = parse(*text))
+        return *value;
+    qCWarning(lcSettings, "Setting %.*s holds \"%s\", which is not usable; using its default",
+              int(key.size()), key.data(), text->c_str());
+    return fallback;
+}
+} // namespace
+
+bool SettingsStore::readBool(std::string_view key, bool fallback) const
+{
+    return readConverted(read(key), key, fallback, parseBool);
+}
+
+std::int32_t SettingsStore::readInt32(std::string_view key, std::int32_t fallback) const
+{
+    return readConverted(read(key), key, fallback, parseInt32);
+}
+
+std::int16_t SettingsStore::readInt16(std::string_view key, std::int16_t fallback) const
+{
+    return readConverted(read(key), key, fallback, parseInt16);
+}
+
+float SettingsStore::readSingle(std::string_view key, float fallback) const
+{
+    return readConverted(read(key), key, fallback, parseSingle);
+}
+
+double SettingsStore::readDouble(std::string_view key, double fallback) const
+{
+    return readConverted(read(key), key, fallback, parseDouble);
+}
+
+bool SettingsStore::write(std::string_view key, std::string_view text)
+{
+    if (!SettingsDocument::isStorable(key, text)) {
+        qCWarning(lcSettings, "Refusing to store a malformed setting %.*s", int(key.size()),
+                  key.data());
+        return false;
+    }
+    // Without the current content the other entries would be lost, so an unreadable file is
+    // left as it is.
+    auto& document = this->document();
+    if (!document)
+        return false;
+
+    document->write(key, text);
+    m_unsaved = true;
+    return m_batchDepth > 0 || save();
+}
+
+bool SettingsStore::save()
+{
+    std::error_code error;
+    std::filesystem::create_directories(m_file.parent_path(), error);
+    if (error) {
+        fail("Cannot write " + m_file.string() + ": its folder cannot be created (" +
+             error.message() + ").");
+        return false;
+    }
+    if (const std::string why = files::saveFile(m_file, m_document->text()); !why.empty()) {
+        fail(why);
+        return false;
+    }
+    m_unsaved = false;
+    return true;
+}
+
+SettingsStore::Batch::~Batch()
+{
+    if (--m_store.m_batchDepth == 0 && m_store.m_unsaved && m_store.m_document)
+        m_store.save();
+}
+
+bool SettingsStore::writeBool(std::string_view key, bool value)
+{
+    return write(key, formatBool(value));
+}
+
+bool SettingsStore::writeWhole(std::string_view key, long long value)
+{
+    return write(key, formatWhole(value));
+}
+
+bool SettingsStore::writeSingle(std::string_view key, float value)
+{
+    return write(key, formatSingle(value));
+}
+
+bool SettingsStore::writeDouble(std::string_view key, double value)
+{
+    return write(key, formatDouble(value));
+}
+
+void SettingsStore::fail(const std::string& what) const
+{
+    qCWarning(lcSettings, "%s", what.c_str());
+    if (m_told)
+        return;
+    m_told = true;
+    if (m_tellUser)
+        m_tellUser(what + " Orvane runs on with default settings where needed, and changes " +
+                   "made now may not be kept.");
+}
+
+} // namespace orvane
