@@ -70,6 +70,9 @@ void StartupShutdown::startUp()
 
 void StartupShutdown::shutDown()
 {
+    // Nothing may be due for the card once it is switched off: the sweep, the scan, held keys,
+    // the standby blink and a pending power-on load stop first.
+    m_model.endRun();
     const QPoint origin =
         m_window.screen() ? m_window.screen()->availableGeometry().topLeft() : QPoint();
     const QPoint at = m_window.pos() - origin;
@@ -89,6 +92,7 @@ void StartupShutdown::shutDown()
 
     m_model.link().writeControl(kControlPowerOff);
     m_model.link().writeData(0);
+    m_model.link().close();
     QApplication::quit();
 }
 

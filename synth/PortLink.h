@@ -33,6 +33,9 @@ public:
     void loadZeroWord();
     void writeData(int value);
     void writeControl(int value);
+    // The run's last word was said (the card switched off): nothing more reaches the port, so no
+    // late event can switch a load through to a card that is off.
+    void close() { m_closed = true; }
 
 private:
     // Writes the register at `offset` from the port base.
@@ -42,6 +45,7 @@ private:
     const SynthConfig& m_config;
     int m_bandCode = 0;
     int m_dataBit = 0;
+    bool m_closed = false;
 };
 
 } // namespace orvane

@@ -130,6 +130,8 @@ public:
 
     // --- What the window passes on ---
     void reportActivity(Activity activity) { emit userActivity(activity); }
+    // The run is ending: every unit stops its timers, so nothing more is due for the card.
+    void endRun() { emit runEnding(); }
     // Tells assistive technology about a change of the panel's mode ("Standby", "Power off").
     void announce(const QString& text) { emit announced(text); }
     void beep() { emit beeped(); }
@@ -150,6 +152,7 @@ signals:
     // After every attempt to load, sent or refused.
     void loadAttempted(const orvane::LoadResult& load);
     void userActivity(orvane::PanelModel::Activity activity);
+    void runEnding();
     void announced(const QString& text);
     void beeped();
     void notice(const QString& text);

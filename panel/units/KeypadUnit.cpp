@@ -30,6 +30,7 @@ KeypadUnit::KeypadUnit(PanelModel& model, Clock& clock, SettingsStore& settings,
         if (!isSwitchedOn(mode))
             stopTimers();
     });
+    QObject::connect(&model, &PanelModel::runEnding, &model, [this] { stopTimers(); });
     // The band's upper limit took the step back to 10 Hz: that is the step from now on.
     QObject::connect(&model, &PanelModel::stepLimitReset, &model,
                      [this] { m_settings.writeWhole(settings_keys::kStepIndex, 1); });

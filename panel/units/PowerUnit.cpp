@@ -38,6 +38,11 @@ PowerUnit::PowerUnit(PanelModel& model, Clock& clock, SettingsStore& settings, P
     };
     m_idleHide->onTick = [this] { autoHideMinimise(*m_idleHide); };
     m_autoHide->onTick = [this] { autoHideMinimise(*m_autoHide); };
+    QObject::connect(&model, &PanelModel::runEnding, &model, [this] {
+        stopTimers();
+        m_idleHide->stop();
+        m_autoHide->stop();
+    });
     QObject::connect(&model, &PanelModel::userActivity, &model,
                      [this](PanelModel::Activity activity) {
                          if (activity == PanelModel::Activity::Began)

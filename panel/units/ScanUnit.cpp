@@ -19,6 +19,7 @@ ScanUnit::ScanUnit(PanelModel& model, Clock& clock)
         if (!isScanning(mode))
             m_nextCell->stop();
     });
+    QObject::connect(&model, &PanelModel::runEnding, &model, [this] { m_nextCell->stop(); });
 }
 
 ScanUnit::~ScanUnit() = default;

@@ -22,6 +22,7 @@ SweepUnit::SweepUnit(PanelModel& model, Clock& clock)
         if (mode != PanelMode::Sweep)
             stopTimer();
     });
+    QObject::connect(&model, &PanelModel::runEnding, &model, [this] { stopTimer(); });
 }
 
 SweepUnit::~SweepUnit() = default;

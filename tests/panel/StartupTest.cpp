@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTcpServer>
+#include <functional>
 
 namespace orvane::test {
 namespace {
@@ -128,6 +129,59 @@ TEST_F(Startup, RefusedLoadIsShownOnThePanelAndTheChipKeepsItsWord)
     enter();
     EXPECT_EQ(takeWrites().size(), 124u);
     EXPECT_FALSE(overUnderFlowBox()->isVisible()) << "the next load that goes out clears it";
+}
+
+TEST_F(Startup, ShutdownIsTheLastWordOnThePortWhateverWasRunning)
+{
+    // Each starts something that would send a load later, then the window closes (as on
+    // SIGTERM). The last writes are the power-off ones, and no time passing afterwards adds any.
+    struct Case {
+        const char* running;
+        std::function<void()> begin;
+    };
+    const Case cases[] = {
+        {"power-on load pending", [this] { click(pwrButton()); }},
+        {"sweep",
+         [this] {
+             switchOn();
+             click(sweepButton());
+         }},
+        {"memory scan",
+         [this] {
+             switchOn();
+             click(scanButton());
+         }},
+        {"UP held",
+         [this] {
+             switchOn();
+             press(key(KeypadUnit::kUp));
+         }},
+        {"standby",
+         [this] {
+             switchOn();
+             click(standbyButton());
+         }},
+    };
+    BandConfig band = bandRecord(1, "40m", 7000000, 7300000);
+    band.memCell(1) = 7010000;
+    band.memCell(2) = 7020000;
+    writeBand(1, band);
+    writeSetting("Last_Frequency", "7040000");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.running);
+        panel.reset();
+        start();
+        c.begin();
+        clock.advance(3);
+        takeWrites();
+        p().close();
+        const std::vector<PortWrite> closing = takeWrites();
+        ASSERT_GE(closing.size(), 2u);
+        EXPECT_EQ(std::vector<PortWrite>(closing.end() - 2, closing.end()),
+                  (std::vector<PortWrite>{{890, 1}, {888, 0}}));
+        clock.advance(60000);
+        EXPECT_TRUE(takeWrites().empty()) << "a write reached the port after the card was off";
+    }
 }
 
 } // namespace
