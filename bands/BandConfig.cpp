@@ -90,7 +90,10 @@ std::string formatGrouped(std::int64_t value)
 {
     if (value == 0)
         return {};
-    std::string digits = std::to_string(value < 0 ? -value : value);
+    // The magnitude as unsigned: the most negative value has no positive twin.
+    const auto magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::string digits = std::to_string(magnitude);
     for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
         digits.insert(static_cast<std::size_t>(at), 1, ',');
     return value < 0 ? "-" + digits : digits;

@@ -19,7 +19,11 @@ namespace {
 
 QString spokenFrequency(double hertz)
 {
-    const auto whole = static_cast<std::int64_t>(std::nearbyint(hertz));
+    // Whatever reaches the display, only a number that fits is converted.
+    constexpr double kLimit = 9.2e18;
+    const auto whole = std::isfinite(hertz) && std::abs(hertz) < kLimit
+                           ? static_cast<std::int64_t>(std::nearbyint(hertz))
+                           : 0;
     return QStringLiteral("%1 Hz").arg(whole == 0 ? QStringLiteral("0")
                                                   : QString::fromStdString(formatGrouped(whole)));
 }

@@ -9,12 +9,16 @@
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
+#include <limits>
 
 namespace orvane {
 
 namespace {
 constexpr int kAutoHideDelayMs = 60000;
 constexpr int kControlPowerOff = 1;
+// A position beyond what any screen has (Qt's 16-bit coordinates) was not saved by us.
+constexpr float kFurthestTwips = 32767.0f * kTwipsPerPixel;
+constexpr SettingLimits<float> kPositionLimits{-kFurthestTwips, kFurthestTwips};
 } // namespace
 
 void StartupShutdown::placeWindow()
@@ -28,8 +32,8 @@ void StartupShutdown::placeWindow()
         static_cast<float>((area.width() - size.width()) / 2 * kTwipsPerPixel);
     const float centredTop =
         static_cast<float>((area.height() - size.height()) / 2 * kTwipsPerPixel);
-    float left = m_settings.readSingle(settings_keys::kFormLeft, centredLeft);
-    float top = m_settings.readSingle(settings_keys::kFormTop, centredTop);
+    float left = m_settings.readSingle(settings_keys::kFormLeft, centredLeft, kPositionLimits);
+    float top = m_settings.readSingle(settings_keys::kFormTop, centredTop, kPositionLimits);
     if (left < 0)
         left = centredLeft;
     if (top < 0)
@@ -63,7 +67,10 @@ void StartupShutdown::startUp()
         m.applyStepLimit();
         m.showActivatedOffset();
     }
-    m.setDisplayValue(m_settings.readDouble(settings_keys::kLastFrequency, 1000));
+    // Frequencies are whole hertz in 32 bits everywhere else; nothing beyond was saved by us.
+    m.setDisplayValue(m_settings.readDouble(
+        settings_keys::kLastFrequency, 1000,
+        {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}));
     m_host.restoreRemote();
     // The panel starts switched off: only PWR and SCAN MEM answer (PanelMode::Off).
 }

@@ -69,6 +69,19 @@ T readConverted(const std::optional<std::string>& text, std::string_view key, T 
               int(key.size()), key.data(), text->c_str());
     return fallback;
 }
+
+template <typename T, typename Parse>
+T readWithin(const std::optional<std::string>& text, std::string_view key, T fallback,
+             SettingLimits<T> limits, Parse parse)
+{
+    const T value = readConverted(text, key, fallback, parse);
+    // Written so that NaN, which compares false, is outside too.
+    if (value >= limits.lowest && value <= limits.highest)
+        return value;
+    qCWarning(lcSettings, "Setting %.*s holds \"%s\", outside what it can be; using its default",
+              int(key.size()), key.data(), text ? text->c_str() : "");
+    return fallback;
+}
 } // namespace
 
 bool SettingsStore::readBool(std::string_view key, bool fallback) const
@@ -76,24 +89,28 @@ bool SettingsStore::readBool(std::string_view key, bool fallback) const
     return readConverted(read(key), key, fallback, parseBool);
 }
 
-std::int32_t SettingsStore::readInt32(std::string_view key, std::int32_t fallback) const
+std::int32_t SettingsStore::readInt32(std::string_view key, std::int32_t fallback,
+                                      SettingLimits<std::int32_t> limits) const
 {
-    return readConverted(read(key), key, fallback, parseInt32);
+    return readWithin(read(key), key, fallback, limits, parseInt32);
 }
 
-std::int16_t SettingsStore::readInt16(std::string_view key, std::int16_t fallback) const
+std::int16_t SettingsStore::readInt16(std::string_view key, std::int16_t fallback,
+                                      SettingLimits<std::int16_t> limits) const
 {
-    return readConverted(read(key), key, fallback, parseInt16);
+    return readWithin(read(key), key, fallback, limits, parseInt16);
 }
 
-float SettingsStore::readSingle(std::string_view key, float fallback) const
+float SettingsStore::readSingle(std::string_view key, float fallback,
+                                SettingLimits<float> limits) const
 {
-    return readConverted(read(key), key, fallback, parseSingle);
+    return readWithin(read(key), key, fallback, limits, parseSingle);
 }
 
-double SettingsStore::readDouble(std::string_view key, double fallback) const
+double SettingsStore::readDouble(std::string_view key, double fallback,
+                                 SettingLimits<double> limits) const
 {
-    return readConverted(read(key), key, fallback, parseDouble);
+    return readWithin(read(key), key, fallback, limits, parseDouble);
 }
 
 bool SettingsStore::write(std::string_view key, std::string_view text)

@@ -5,12 +5,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace orvane {
+
+// The values a stored number may take, both ends included.
+template <class T> struct SettingLimits {
+    T lowest = std::numeric_limits<T>::lowest();
+    T highest = std::numeric_limits<T>::max();
+};
 
 // The program's options and a little run state, kept between runs as text values in section
 // [StartUp] of a per-user INI file. Key names match without regard to letter case, and a key has
@@ -40,11 +47,16 @@ public:
 
     // Typed readers: the stored value, or `fallback` when the key is absent or its text does not
     // hold a value of the type.
+    // Numbers also fall back when outside `limits` (inclusive), with a line in the log: a hand-
+    // edited value never reaches the program as a number it cannot work with.
     bool readBool(std::string_view key, bool fallback) const;
-    std::int32_t readInt32(std::string_view key, std::int32_t fallback) const;
-    std::int16_t readInt16(std::string_view key, std::int16_t fallback) const;
-    float readSingle(std::string_view key, float fallback) const;
-    double readDouble(std::string_view key, double fallback) const;
+    std::int32_t readInt32(std::string_view key, std::int32_t fallback,
+                           SettingLimits<std::int32_t> limits = {}) const;
+    std::int16_t readInt16(std::string_view key, std::int16_t fallback,
+                           SettingLimits<std::int16_t> limits = {}) const;
+    float readSingle(std::string_view key, float fallback, SettingLimits<float> limits = {}) const;
+    double readDouble(std::string_view key, double fallback,
+                      SettingLimits<double> limits = {}) const;
 
     // Creates or replaces the entry at once (at the end of the batch when one is open). Returns
     // false when it did not reach the file.

@@ -3,6 +3,7 @@
 #include "PanelWindow.h"
 #include "bands/BandConfig.h"
 #include "panel/model/PanelModel.h"
+#include "panel/model/StepTable.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "toolkit/Latin1.h"
@@ -67,7 +68,13 @@ void PowerUnit::switchOn()
     PanelModel& m = m_model;
     m.link().writeControl(kControlPowerOn);
     m.handle(ModeEvent::PowerOn);
-    m.setStep(m_settings.readInt16(settings_keys::kStepIndex, 1)); // off the list: no change
+    // A stored step off the list (a hand-edited file) changes nothing; before the first step
+    // there is nothing to keep, and STEP needs a step to cycle from: the first one then.
+    const int stored = m_settings.readInt16(settings_keys::kStepIndex, 1);
+    if (tuningStep(stored))
+        m.setStep(stored);
+    else if (!tuningStep(m.state().stepIndex))
+        m.setStep(1);
     m.showArea(TextArea::StepBox);
     m.state().vfoRegister = m.displayHertz();
     m.setDecPoint();

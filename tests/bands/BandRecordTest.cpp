@@ -99,6 +99,8 @@ TEST(NumberText, GroupsInThreesLikeTheHashPattern)
     EXPECT_EQ(formatGrouped(-455000), "-455,000");
     EXPECT_EQ(formatGrouped(7040000), "7,040,000");
     EXPECT_EQ(formatGrouped(-2147483648LL), "-2,147,483,648");
+    EXPECT_EQ(formatGrouped(std::numeric_limits<std::int64_t>::min()),
+              "-9,223,372,036,854,775,808");
 
     EXPECT_EQ(activatedOffsetText(true, 455000), "Offset 455,000 Hz");
     EXPECT_EQ(activatedOffsetText(true, -455000), "Offset -455,000 Hz");
