@@ -18,6 +18,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://orvane.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libglintar is in the package: a shlibs file for packages built against it, and ldconfig run
+# when it is installed or removed.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/data/triggers)
 # libglintar comes in this package, not from another: dpkg-shlibdeps finds it where it is built.
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/CPackPrivateLibraries.cmake
      CONTENT "set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS \"$<TARGET_FILE_DIR:Glintar::Glintar>\")\n")

@@ -48,8 +48,9 @@ TEST(MemoryModel, BrowsingStoringAndAbandoning)
         EXPECT_EQ(panel.sentHz(), c.sent);
         EXPECT_EQ(panel.label(), c.label);
         EXPECT_EQ(panel.model.mode(), c.mode);
-        if (c.cell)
+        if (c.cell) {
             EXPECT_EQ(panel.stored(1).memCell(c.cell->first), c.cell->second);
+        }
     }
 }
 
