@@ -42,6 +42,8 @@ void PushKey::mousePressEvent(QMouseEvent* event)
     const MouseButton button = mouseButton(event->button());
     m_mouseHold = button;
     emit keyDown(button);
+    if (!m_mouseHold)
+        return; // what the press started disabled the key, which ended the hold
     if (button == MouseButton::Left)
         QPushButton::mousePressEvent(event); // for the click at the release
     else

@@ -80,6 +80,15 @@ TEST(PushKey, DisablingAHeldKeyEndsTheHold)
     key.setEnabled(true);
     QTest::mouseClick(&key, Qt::LeftButton);
     EXPECT_EQ(events.log, "down2 up2 down1 up1 click ") << "the key is free again";
+
+    // A press whose own handling disables the key: the hold ends once, nothing more follows.
+    events.log.clear();
+    const auto disable =
+        QObject::connect(&key, &PushKey::keyDown, [&key] { key.setEnabled(false); });
+    QTest::mousePress(&key, Qt::LeftButton);
+    QObject::disconnect(disable);
+    EXPECT_EQ(events.log, "down1 up1 ");
+    EXPECT_FALSE(key.isDown());
 }
 
 TEST(PushKey, KeyboardAndDisabledKeys)
