@@ -8,12 +8,15 @@
 #include "toolkit/SystemServices.h"
 #include "toolkit/Twips.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <limits>
 
 namespace orvane {
@@ -21,8 +24,8 @@ namespace orvane {
 namespace {
 
 // The dialogs were laid out for a 12-point bold "MS Sans Serif". Where that face is missing, one
-// of the same narrow build stands in: the wide default sans-serif of many desktops would not fit
-// the labels into their places.
+// of the same narrow build stands in where installed, so the places keep their designed sizes;
+// any other face (and a larger scale) gets the room it needs from the grid below.
 QFont dialogFont(QFont font, double points)
 {
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
@@ -34,27 +37,54 @@ QFont dialogFont(QFont font, double points)
     return font;
 }
 
-template <typename Widget>
-Widget* place(Widget* widget, const char* name, const QRect& geometry, double points = 12)
+// Every control has its place's size in twips as its least size; a grid lets a column or row
+// grow where a font needs more room (a wider face, a 2x desktop), so no text is cut off and no
+// label runs into its neighbour.
+template <typename Widget> Widget* named(Widget* widget, const char* name, int width, int height)
 {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
+    widget->setMinimumSize(twipsToPixels(width), twipsToPixels(height));
+    return widget;
+}
+
+template <typename Widget>
+Widget* styled(Widget* widget, const char* name, int width, int height, double points = 12)
+{
+    named(widget, name, width, height);
     widget->setFont(dialogFont(widget->font(), points));
     return widget;
 }
 
-QLabel* label(QWidget* parent, const char* name, const char* text, const QRect& geometry)
+QLabel* label(QWidget* parent, const char* name, const char* text, int width = 495)
 {
-    return place(new QLabel(QString::fromLatin1(text), parent), name, geometry);
+    return styled(new QLabel(QString::fromLatin1(text), parent), name, width, 375);
 }
 
-QLineEdit* field(QWidget* parent, const char* name, int top)
+// A field is as wide as its place, or as the widest 32-bit number where the font needs more.
+QLineEdit* field(QWidget* parent, const char* name)
 {
-    return place(new QLineEdit(parent), name, twipsRect(2550, top, 1575, 420));
+    auto* box = styled(new QLineEdit(parent), name, 1575, 420);
+    constexpr int kFramePadding = 12;
+    box->setFixedWidth(std::max(
+        box->minimumWidth(),
+        box->fontMetrics().horizontalAdvance(QStringLiteral("-2147483648")) + kFramePadding));
+    return box;
 }
 
-constexpr int kUnitWidth = 495;
-constexpr int kLabelHeight = 375;
+// The offset row keeps its room while hidden, so checking the box moves nothing.
+template <typename Widget> Widget* keepRoom(Widget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+    return widget;
+}
+
+// The grid's columns: label, sign, field, unit.
+constexpr int kLabel = 0;
+constexpr int kSign = 1;
+constexpr int kField = 2;
+constexpr int kUnit = 3;
 
 } // namespace
 
@@ -67,55 +97,86 @@ BandDialog::BandDialog(const Kind& kind, int band, BandTable& table, BandDialogH
     setObjectName(QString::fromLatin1(kind.formName));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromLatin1(kind.captionPrefix) + QString::number(band));
-    setFixedSize(twipsToPixels(6015), twipsToPixels(3765));
+
+    auto* grid = new QGridLayout;
+    // Margins, gaps and least column widths put every control at its place in twips when the
+    // texts fit there.
+    grid->setHorizontalSpacing(twipsToPixels(15));
+    grid->setVerticalSpacing(twipsToPixels(80));
+    grid->setColumnMinimumWidth(kLabel, twipsToPixels(1920));
+    grid->setColumnMinimumWidth(kUnit, twipsToPixels(855));
+    grid->setColumnStretch(kUnit + 1, 1); // room to spare goes to the right, not into the rows
 
     // Created in tab order: the name, the numbers, the offset row, then the buttons.
-    label(this, "Query1", "Band", twipsRect(120, 200, 2175, kLabelHeight));
-    m_text1 = field(this, "Text1", 150);
+    grid->addWidget(label(this, "Query1", "Band", 2175), 0, kLabel, 1, 2);
+    m_text1 = field(this, "Text1");
     m_text1->setMaxLength(BandConfig::kNameLength);
+    grid->addWidget(m_text1, 0, kField);
 
-    label(this, "Query2", "Start Frequency", twipsRect(120, 700, 2055, kLabelHeight));
-    m_text2 = field(this, "Text2", 650);
-    label(this, "HzLabel1", "Hz", twipsRect(4200, 700, kUnitWidth, kLabelHeight));
+    grid->addWidget(label(this, "Query2", "Start Frequency", 2055), 1, kLabel, 1, 2);
+    m_text2 = field(this, "Text2");
+    grid->addWidget(m_text2, 1, kField);
+    grid->addWidget(label(this, "HzLabel1", "Hz"), 1, kUnit);
 
-    label(this, "Query3", "End Frequency", twipsRect(120, 1200, 2055, kLabelHeight));
-    m_text3 = field(this, "Text3", 1150);
-    label(this, "HzLabel2", "Hz", twipsRect(4200, 1200, kUnitWidth, kLabelHeight));
+    grid->addWidget(label(this, "Query3", "End Frequency", 2055), 2, kLabel, 1, 2);
+    m_text3 = field(this, "Text3");
+    grid->addWidget(m_text3, 2, kField);
+    grid->addWidget(label(this, "HzLabel2", "Hz"), 2, kUnit);
 
-    label(this, "Query4", "VFO Correction", twipsRect(120, 1700, 2055, kLabelHeight));
-    label(this, "PlusMinusLabel", "(+/-)", twipsRect(2040, 1700, kUnitWidth, kLabelHeight));
-    m_text4 = field(this, "Text4", 1650);
-    label(this, "HzLabel3", "Hz", twipsRect(4200, 1700, kUnitWidth, kLabelHeight));
+    grid->addWidget(label(this, "Query4", "VFO Correction", 1920), 3, kLabel);
+    grid->addWidget(label(this, "PlusMinusLabel", "(+/-)"), 3, kSign);
+    m_text4 = field(this, "Text4");
+    grid->addWidget(m_text4, 3, kField);
+    grid->addWidget(label(this, "HzLabel3", "Hz"), 3, kUnit);
 
-    m_offsetCheck = place(new QCheckBox(QStringLiteral("Offset VFO"), this), "OffsetCheck",
-                          twipsRect(120, 2200, 1935, kLabelHeight));
-    m_plusMinusLabel2 =
-        label(this, "PlusMinusLabel2", "(+/-)", twipsRect(2040, 2200, kUnitWidth, kLabelHeight));
-    m_text5 = field(this, "Text5", 2150);
-    m_hzLabel4 = label(this, "HzLabel4", "Hz IF", twipsRect(4200, 2205, 855, kLabelHeight));
+    m_offsetCheck =
+        styled(new QCheckBox(QStringLiteral("Offset VFO"), this), "OffsetCheck", 1920, 375);
+    grid->addWidget(m_offsetCheck, 4, kLabel);
+    m_plusMinusLabel2 = keepRoom(label(this, "PlusMinusLabel2", "(+/-)"));
+    grid->addWidget(m_plusMinusLabel2, 4, kSign);
+    m_text5 = keepRoom(field(this, "Text5"));
+    grid->addWidget(m_text5, 4, kField);
+    m_hzLabel4 = keepRoom(label(this, "HzLabel4", "Hz IF", 855));
+    grid->addWidget(m_hzLabel4, 4, kUnit);
 
     if (kind.hasNote) {
-        m_noteLabel =
-            place(new QLabel(QStringLiteral("Enter a Positive offset for L.O. ABOVE, or a "
-                                            "negative offset for L.O. BELOW."),
-                             this),
-                  "NoteLabel", twipsRect(120, 2600, 5895, 495), 9.75);
+        m_noteLabel = keepRoom(
+            styled(new QLabel(QStringLiteral("Enter a Positive offset for L.O. ABOVE, or a "
+                                             "negative offset for L.O. BELOW."),
+                              this),
+                   "NoteLabel", 5775, 495, 9.75));
         m_noteLabel->setWordWrap(true);
+        grid->addWidget(m_noteLabel, 5, kLabel, 1, 4);
     }
+    grid->setRowStretch(6, 1);
 
-    auto* cancel = place(new QPushButton(QStringLiteral("Cancel"), this), kind.cancelName,
-                         twipsRect(960, 3120, 1455, 495));
-    auto* save = place(new QPushButton(QStringLiteral("Save"), this), "AppConfigDone",
-                       twipsRect(3360, 3120, 1455, 495));
-    // Buttons keep the system's own face; Enter in a field saves, Escape cancels.
-    cancel->setFont(font());
-    save->setFont(font());
+    auto* cancel =
+        named(new QPushButton(QStringLiteral("Cancel"), this), kind.cancelName, 1455, 495);
+    auto* save = named(new QPushButton(QStringLiteral("Save"), this), "AppConfigDone", 1455, 495);
+    // Enter in a field saves, Escape cancels.
     cancel->setAutoDefault(false);
     save->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addSpacing(twipsToPixels(960 - 120));
+    buttons->addWidget(cancel);
+    buttons->addSpacing(twipsToPixels(3360 - 960 - 1455));
+    buttons->addWidget(save);
+    buttons->addStretch();
 
-    // Every field starts with a single space and the offset row hidden.
+    auto* form = new QVBoxLayout(this);
+    form->setContentsMargins(twipsToPixels(120), twipsToPixels(150), twipsToPixels(120),
+                             twipsToPixels(150));
+    form->addLayout(grid, 1);
+    form->addLayout(buttons);
+    // The window's size in twips, or more where the fonts need it; the user does not resize it.
+    setFixedSize(sizeHint().expandedTo(QSize(twipsToPixels(6015), twipsToPixels(3765))));
+
+    // Every field starts with a single space and the offset row hidden. The name's space is
+    // selected, so a name typed at once replaces it instead of following it.
     for (QLineEdit* text : {m_text1, m_text2, m_text3, m_text4, m_text5})
         text->setText(QStringLiteral(" "));
+    m_text1->selectAll();
+    m_text1->setFocus();
     showOffsetRow(false);
 
     connect(m_offsetCheck, &QCheckBox::toggled, this, &BandDialog::offsetClicked);

@@ -120,9 +120,10 @@ void SynthConfigMenus::showDialogOptions()
 
 void SynthConfigMenus::openCustomFrequency()
 {
-    m_model.openCustomFrequency();
+    // The X1/X6 option stays as the user left it, also after Cancel.
+    if (m_model.openCustomFrequency(m_dialog->x6Selected()))
+        showDialogOptions();
     showMenuState();
-    showDialogOptions();
     m_dialog->setCrystalText(QString::fromStdString(state().crystalText));
     m_dialog->showForEntry();
 }

@@ -624,12 +624,16 @@ qint32 Glintar::hWnd() const
 
 void Glintar::showAbout()
 {
-    delete d->about;
+    // One About window: one already open (this call came from within its wait) is closed, which
+    // ends that wait too. The window deletes itself when its wait ends, or goes with the control.
+    if (d->about)
+        d->about->close();
     auto* box = new FrmAbout(this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     d->about = box;
-    box->show();
+    // The caller waits until OK.
+    box->exec();
 }
 
 void Glintar::runClock(bool on)

@@ -2,7 +2,8 @@
 
 namespace orvane {
 
-// The mouse button a key was pressed with, as the panel's handlers count them.
-enum class MouseButton { Left = 1, Right = 2 };
+// The mouse button a key was pressed with, as the panel's handlers count them. Other is the
+// middle button or any further one.
+enum class MouseButton { Left = 1, Right = 2, Other = 4 };
 
 } // namespace orvane

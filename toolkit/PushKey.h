@@ -3,12 +3,16 @@
 #include "MouseButton.h"
 
 #include <QPushButton>
+#include <optional>
 
 namespace orvane {
 
 // A panel key that reports press and release with the mouse button and the pointer entering it.
-// The left button, the keyboard (Space) and a screen reader's press action all arrive as
-// MouseButton::Left, so every key can be worked without a mouse.
+// A mouse hold runs from the press to the release of that button, wherever the pointer goes in
+// between: dragging off the key and back neither ends the hold nor starts another. A click
+// (the left button released over the key) is reported as by any push button. The keyboard
+// (Space) and a screen reader's press action arrive as MouseButton::Left, so every key can be
+// worked without a mouse.
 class PushKey : public QPushButton {
     Q_OBJECT
 public:
@@ -23,9 +27,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    bool m_rightDown = false;
+    // The mouse button holding the key, if one does.
+    std::optional<MouseButton> m_mouseHold;
 };
 
 // A latching key (STBY, SCAN MEM, SWP, M>V). clicked(bool) reports the user's toggles with the new

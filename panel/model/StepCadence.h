@@ -5,36 +5,36 @@
 namespace orvane {
 
 // The due moments of a series of timed steps (the sweep). Each step is due one rate after the
-// moment the one before was due, not after it was taken, so the time a step takes to send and
-// the timer's wake-up latency do not add up: at "/msec" the sweep makes a thousand steps a
-// second. A step that falls behind is taken as soon as possible; a short hiccup (a repaint, a
-// menu opening) is made up that way, a long stall is not, so the sweep never races through a
-// backlog of steps.
+// step before was sent. A step sent within the timer's jitter of its moment counts as sent at
+// that moment, so the timer's wake-up latency does not add up from step to step and "/msec"
+// keeps close to a thousand steps a second. A step sent later than that (the program was busy,
+// a menu held the event loop) starts the count afresh from when it went out: steps lost to a
+// stall are never made up in a burst, and no two steps are closer than the rate less the
+// jitter allowance.
 class StepCadence {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
     using Duration = std::chrono::steady_clock::duration;
-    // How far behind its moments the series may fall and still catch up.
-    static constexpr std::chrono::milliseconds kMaxCatchUp{20};
+    // How late, as a share of the rate, a step may be sent and still keep to its moment.
+    static constexpr int kJitterPercent = 10;
 
-    // The first step of a series was taken at `now`: when the second one is due.
-    TimePoint begin(TimePoint now, Duration rate)
+    // The first step of a series was sent at `sent`: when the second one is due.
+    TimePoint begin(TimePoint sent, Duration rate) { return arm(sent, rate); }
+    // The step that was due has been sent at `sent`: when the next one is due, `rate` on.
+    TimePoint next(TimePoint sent, Duration rate)
     {
-        m_taken = now;
-        return m_due = now + rate;
+        return arm(sent - m_due <= m_allowance ? m_due : sent, rate);
     }
-    // The step that was due has been taken at `now`: when the next one is due.
-    TimePoint next(TimePoint now, Duration rate)
-    {
-        m_taken = now - m_due > kMaxCatchUp ? now : m_due;
-        return m_due = m_taken + rate;
-    }
-    // The rate changed while a step is pending: when that step is now due.
-    TimePoint retime(Duration rate) { return m_due = m_taken + rate; }
 
 private:
-    TimePoint m_taken{}; // the moment the last step was due (or taken, after a stall)
+    TimePoint arm(TimePoint from, Duration rate)
+    {
+        m_allowance = rate * kJitterPercent / 100;
+        return m_due = from + rate;
+    }
+
     TimePoint m_due{};
+    Duration m_allowance{}; // of the rate the pending step was armed with
 };
 
 } // namespace orvane

@@ -146,13 +146,19 @@ SynthChange SynthConfigMenu::selectStandardFrequency()
     return {{SynthSetting::ClockFreq, SynthSetting::CustomFreqFlag}, true, optionsSet};
 }
 
-void SynthConfigMenu::openCustomFrequency()
+bool SynthConfigMenu::openCustomFrequency(bool x6Selected)
 {
     if (m_config.is9850) {
         m_state.pllOptionsEnabled = false;
         m_config.x6 = false;
+        m_state.crystalText = m_formatSingle(m_config.refClockMHz);
+        return true;
     }
-    m_state.crystalText = m_formatSingle(crystalMHz());
+    // The option as the user last left it, even if that dialog was cancelled: the text is the
+    // crystal that gives the present clock with that option.
+    m_state.crystalText =
+        m_formatSingle(x6Selected ? m_config.refClockMHz / kPllFactor : m_config.refClockMHz);
+    return false;
 }
 
 std::optional<SynthChange> SynthConfigMenu::saveCrystal(double typedMHz, std::string_view typedText,

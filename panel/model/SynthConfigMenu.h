@@ -78,8 +78,10 @@ public:
     SynthChange select9850();
     SynthChange select9851();
     SynthChange selectStandardFrequency();
-    // The Custom item: fills the dialog before it is shown. Changes nothing else.
-    void openCustomFrequency();
+    // The Custom item: fills the dialog's text before it is shown, from the X6 option the dialog
+    // holds (it keeps its state for the run). With the AD9850 the options are disabled and X1
+    // selected: true when the dialog's options must be shown anew. Changes nothing else.
+    bool openCustomFrequency(bool x6Selected);
     // The dialog's Save with the number read from the typed text and the option chosen.
     // A crystal frequency that gives no usable clock (0 or less, or too large for the clock's
     // precision) is refused: nullopt, and nothing has changed.

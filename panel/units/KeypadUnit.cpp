@@ -127,7 +127,7 @@ void KeypadUnit::mouseDown(int index, MouseButton button)
         m_memory.stepWriteIndex(index == kUp);
     else if (m.memoryReading())
         m_memory.stepReadIndex(index == kUp);
-    else
+    else if (button != MouseButton::Other) // tuning is by the left and right buttons only
         tune(index, button);
 }
 
@@ -200,8 +200,9 @@ void KeypadUnit::stepDown(MouseButton button)
     const int largest = m.band().stepLimit - 1;
     if (button == MouseButton::Left)
         m.setStep(s.stepIndex == largest ? 1 : s.stepIndex + 1);
-    else
+    else if (button == MouseButton::Right)
         m.setStep(s.stepIndex == 1 ? largest : s.stepIndex - 1);
+    // Saved on any button, also one that changed nothing.
     m_settings.writeWhole(settings_keys::kStepIndex, s.stepIndex);
 }
 

@@ -64,7 +64,6 @@ void SweepUnit::sweepNextStep()
 void SweepUnit::takeStep(bool first)
 {
     PanelModel& m = m_model;
-    const auto now = m_clock.now();
     const SweepPlan plan{m.band().sweepStart, m.band().sweepEnd, m.state().sweepStepSize};
     const SweepMove move = orvane::sweepNextStep(m.displayValue(), m.state().sweepStepDue, plan);
     if (move.send) {
@@ -72,7 +71,9 @@ void SweepUnit::takeStep(bool first)
         m.setDisplayValue(*move.send);
         m.setDecPoint();
         m.tune();
-        m_nextStep->startAt(first ? m_cadence.begin(now, rate()) : m_cadence.next(now, rate()));
+        // The rate as it is now: one chosen while this step was pending applies from here.
+        const auto sent = m_clock.now();
+        m_nextStep->startAt(first ? m_cadence.begin(sent, rate()) : m_cadence.next(sent, rate()));
     }
     // Back to the start after the end: shown, not sent, and without separators being redrawn.
     m.setDisplayValue(move.display);
@@ -96,8 +97,6 @@ void SweepUnit::setRate(int milliseconds)
     m_model.state().sweepRate = milliseconds;
     m_model.state().sweepRateCaption = std::string(sweepCaption(kSweepRates, milliseconds));
     showCaption();
-    if (m_nextStep->isEnabled())
-        m_nextStep->startAt(m_cadence.retime(rate()));
 }
 
 void SweepUnit::showCaption()

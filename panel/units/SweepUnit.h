@@ -26,8 +26,8 @@ public:
     void sweepNextStep();
     // A step item chosen (or the stored step restored at start-up).
     void setStepSize(int hertz);
-    // A rate item chosen (or restored). A running sweep takes the new rate for the step it is
-    // waiting for.
+    // A rate item chosen (or restored). A running sweep keeps the step it is waiting for where it
+    // is and waits the new rate after that step.
     void setRate(int milliseconds);
 
     bool stepPending() const;

@@ -138,7 +138,8 @@ void PageLibrary::fill(Glintar&)
 
 void PageLibrary::applySelected(QListWidgetItem* item)
 {
-    if (!item || !control())
+    // An entry without text names no style to apply.
+    if (!item || item->text().isEmpty() || !control())
         return;
     const auto styles = readLibrary();
     const auto row = static_cast<std::size_t>(lstLibrary->row(item));

@@ -170,7 +170,9 @@ TEST_F(BandDialogTest, NewSavedWithoutTypingStoresABlankBandAndShowsItPresent)
 TEST_F(BandDialogTest, NewSavedAsTypedGivesTheRecordByteForByte)
 {
     ConfApp* dialog = dialogs.configureBand(3);
-    type(dialog, "Text1", "40m Band");
+    // The name typed the moment the dialog opens, into the field as it is, without clearing it.
+    ASSERT_EQ(dialog->focusWidget(), text(dialog, "Text1"));
+    QTest::keyClicks(dialog->focusWidget(), "40m Band");
     type(dialog, "Text2", "7 000 000");
     type(dialog, "Text3", "7300000");
     type(dialog, "Text4", "-15");
@@ -186,6 +188,65 @@ TEST_F(BandDialogTest, NewSavedAsTypedGivesTheRecordByteForByte)
     EXPECT_EQ(table.slot(3), fortyMetres(3));
     EXPECT_EQ(host.captions, (std::vector<QString>{"40m Band"}));
     EXPECT_TRUE(host.activations.empty()) << "a new band becomes active only through Load";
+}
+
+// Run once more with fonts at twice the size (at 192 dpi without scaling, as on a 2x desktop).
+TEST_F(BandDialogTest, LabelsShowTheirWholeTextInAtLeastTheirPlaces)
+{
+    store(6, fortyMetres(6));
+    struct Place {
+        const char* name;
+        int width;
+        int height; // twips
+    };
+    const Place places[] = {
+        {"Query1", 2175, 375},  {"Query2", 2055, 375},         {"Query3", 2055, 375},
+        {"Query4", 1920, 375},  {"PlusMinusLabel", 495, 375},  {"HzLabel1", 495, 375},
+        {"HzLabel2", 495, 375}, {"HzLabel3", 495, 375},        {"HzLabel4", 855, 375},
+        {"Text1", 1575, 420},   {"PlusMinusLabel2", 495, 375}, {"OffsetCheck", 1920, 375},
+        {"Text5", 1575, 420},   {"AppConfigDone", 1455, 495},
+    };
+    for (QDialog* dialog :
+         std::initializer_list<QDialog*>{dialogs.configureBand(4), dialogs.editBand(6)}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        QCheckBox* offset = control<QCheckBox>(dialog, "OffsetCheck");
+        if (!offset->isChecked())
+            click(dialog, "OffsetCheck");
+        EXPECT_GE(dialog->width(), 401);
+        EXPECT_GE(dialog->height(), 251);
+
+        for (const Place& place : places) {
+            SCOPED_TRACE(place.name);
+            QWidget* widget = control<QWidget>(dialog, place.name);
+            EXPECT_GE(widget->width(), (place.width + 7) / 15) << "smaller than its place";
+            EXPECT_GE(widget->height(), (place.height + 7) / 15) << "smaller than its place";
+        }
+        const QList<QWidget*> controls = dialog->findChildren<QWidget*>();
+        for (QWidget* widget : controls) {
+            if (!widget->isVisible() || widget->parentWidget() != dialog)
+                continue;
+            SCOPED_TRACE(widget->objectName().toStdString());
+            EXPECT_TRUE(dialog->rect().contains(widget->geometry())) << "outside the window";
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                const QRect room = label->contentsRect();
+                if (label->wordWrap())
+                    EXPECT_LE(label->heightForWidth(room.width()), room.height());
+                else
+                    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room.width())
+                        << "the text is wider than its label";
+                EXPECT_LE(label->fontMetrics().height(), room.height());
+            } else if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget)) {
+                EXPECT_LE(widget->sizeHint().height(), widget->height());
+                if (!qobject_cast<QLineEdit*>(widget))
+                    EXPECT_LE(widget->sizeHint().width(), widget->width());
+            }
+            for (QWidget* other : controls)
+                if (other != widget && other->isVisible() && other->parentWidget() == dialog)
+                    EXPECT_FALSE(widget->geometry().intersects(other->geometry()))
+                        << "overlaps " << other->objectName().toStdString();
+        }
+        dialog->close();
+    }
 }
 
 TEST_F(BandDialogTest, NumbersAreReadLenientlyAndRoundedToWholeHertz)

@@ -137,6 +137,37 @@ TEST_F(Keypad, HeldUpRepeatsEvery150MsByStepAnd200MsByHertzUntilReleased)
     EXPECT_EQ(takeWrites().size(), 124u * (5 + 6));
 }
 
+TEST_F(Keypad, AHoldRepeatsUntilTheButtonIsReleasedWhereverThePointerGoes)
+{
+    PushKey* up = key(KeypadUnit::kUp);
+    const QPoint off(-30, -30); // beside the key
+    press(up);
+    QTest::mouseMove(up, off);
+    clock.advance(300);
+    EXPECT_EQ(display(), 7040030) << "dragging off the key does not stop the repeat";
+    QTest::mouseMove(up);
+    EXPECT_EQ(display(), 7040030) << "coming back adds no step";
+    QTest::mouseMove(up, off);
+    QTest::mouseRelease(up, Qt::LeftButton, {}, off);
+    clock.advance(1000);
+    EXPECT_EQ(display(), 7040030) << "released off the key, the repeat ends";
+}
+
+TEST_F(Keypad, TheMiddleButtonTunesNothingAndStepChangesNothingButIsSaved)
+{
+    for (int index : {KeypadUnit::kUp, KeypadUnit::kDown})
+        click(key(index), Qt::MiddleButton);
+    clock.advance(1000);
+    EXPECT_EQ(display(), 7040000);
+    EXPECT_TRUE(takeWrites().empty());
+    click(stepButton());
+    const QString step = stepBox()->text();
+    settings.write("Step_Index", "0");
+    click(stepButton(), Qt::MiddleButton);
+    EXPECT_EQ(stepBox()->text(), step);
+    EXPECT_EQ(settings.read("Step_Index"), "2") << "saved, as by any button";
+}
+
 TEST_F(Keypad, StepCyclesWithinTheBandsLimitAndIsSaved)
 {
     writeBand(3, bandRecord(3, "LF", 10000, 50000));

@@ -58,6 +58,8 @@ TEST_F(Memory, MemoryReadShowsAndSendsTheBrowsedCellAndWrapsBothWays)
         double shown;
     };
     for (const Step& s : {Step{KeypadUnit::kDown, Qt::LeftButton, "Mem 020", 7200000},
+                          Step{KeypadUnit::kUp, Qt::MiddleButton, "Mem 001", 7010000},
+                          Step{KeypadUnit::kDown, Qt::MiddleButton, "Mem 020", 7200000},
                           Step{KeypadUnit::kUp, Qt::RightButton, "Mem 001", 7010000},
                           Step{KeypadUnit::kUp, Qt::LeftButton, "Mem 002", 7020000}}) {
         SCOPED_TRACE(s.label);
@@ -149,6 +151,9 @@ TEST_F(Memory, MemoryWriteStoresTheFrequencyKeptAtTheStartInTheChosenCell)
 
     click(key(KeypadUnit::kUp));
     click(key(KeypadUnit::kUp), Qt::RightButton);
+    click(key(KeypadUnit::kUp), Qt::MiddleButton);
+    EXPECT_EQ(label(), "Mem 004");
+    click(key(KeypadUnit::kDown), Qt::MiddleButton);
     EXPECT_EQ(label(), "Mem 003");
     EXPECT_EQ(display(), 0);
     enter();

@@ -169,16 +169,19 @@ TEST_F(Sweep, RateAndStepChangesTakeEffectInTheRunningSweep)
     clock.advance(300);
     takeWrites();
 
-    // From one step a second to one every 10 ms: the pending step was due at 10 ms, so it goes
-    // at once, and the next ones follow 10 ms apart.
+    // From one step a second to one every 10 ms: the step already waiting keeps its moment, a
+    // second after the last one; the new rate counts from there.
     rateItem(10)->trigger();
     EXPECT_EQ(sweepBox()->text(), "Sweep 1 Hz/10 msec");
     EXPECT_EQ(settings.read("SweepTime"), "10");
-    clock.advance(0);
+    clock.advance(699);
+    EXPECT_TRUE(takeWrites().empty()) << "the pending step is not moved";
+    clock.advance(1);
     EXPECT_EQ(sentHz(), 7000002);
     takeWrites();
     EXPECT_EQ(run(3, 10).sent, (std::vector<long long>{7000003, 7000004, 7000005}));
 
+    // A new step size is used by the very next step.
     stepItem(100)->trigger();
     EXPECT_EQ(sweepBox()->text(), "Sweep 100 Hz/10 msec");
     EXPECT_EQ(settings.read("SweepStep"), "100");
@@ -188,6 +191,32 @@ TEST_F(Sweep, RateAndStepChangesTakeEffectInTheRunningSweep)
         rateItem(ms)->trigger();
         EXPECT_EQ(checkedRates(), 1);
         EXPECT_TRUE(rateItem(ms)->isChecked());
+    }
+}
+
+TEST_F(Sweep, AfterAStallTheSweepResumesOneRateLaterWithoutABurst)
+{
+    struct Case {
+        const char* rate;
+        long long rateMs;
+    };
+    for (const Case& c : {Case{"1", 1}, Case{"10", 10}}) {
+        SCOPED_TRACE(c.rate);
+        panel.reset();
+        startOn("1", c.rate);
+        setRange("7000000", "7300000");
+        click(sweepButton());
+        takeWrites();
+        // The event loop is held up for 15 ms (a window being dragged, a slow repaint).
+        clock.stall(15);
+        clock.advance(0);
+        EXPECT_EQ(takeWrites().size(), 124u) << "the overdue step alone";
+        EXPECT_EQ(sentHz(), 7000002);
+        clock.advance(c.rateMs - 1);
+        EXPECT_TRUE(takeWrites().empty()) << "nothing before a full rate has passed";
+        clock.advance(1);
+        EXPECT_EQ(takeWrites().size(), 124u);
+        EXPECT_EQ(sentHz(), 7000003);
     }
 }
 

@@ -306,9 +306,17 @@ TEST_F(SynthConfigMenusTest, CancelChangesNothing)
     EXPECT_EQ(panel.config.refClockMHz, 180.0f);
     EXPECT_EQ(panel.sent.size(), 1u);
 
+    // The dialog keeps the option for the run: X1 is still chosen, and the text is the crystal
+    // that gives the clock in use with it.
     panel.item("mnuPgmCustFreq")->trigger();
-    EXPECT_EQ(panel.control<QLineEdit>("RefOscTextBox")->text(), "30");
+    EXPECT_TRUE(panel.control<QRadioButton>("PLL1")->isChecked());
+    EXPECT_EQ(panel.control<QLineEdit>("RefOscTextBox")->text(), "180");
+    panel.click("PLL6");
+    panel.click("RefOscCancel");
+    panel.item("mnuPgmCustFreq")->trigger();
     EXPECT_TRUE(panel.control<QRadioButton>("PLL6")->isChecked());
+    EXPECT_EQ(panel.control<QLineEdit>("RefOscTextBox")->text(), "30");
+    EXPECT_EQ(fileText(), fileBefore);
 }
 
 TEST_F(SynthConfigMenusTest, TheDialogIsLaidOutInTwipsAndCentred)

@@ -4,7 +4,12 @@
 #include "GlintarFixture.h"
 
 #include <Glintar/ControlRegistry.h>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 namespace glintar::test {
 namespace {
@@ -54,6 +59,31 @@ TEST_F(GlintarTest, DispatchIdsReachThePropertiesThroughTheirSetters)
     EXPECT_DOUBLE_EQ(g->invokeById(0x60030052, {-1, 0}).toDouble(), 3.14159265);
     EXPECT_FALSE(g->invokeById(0x60030052, {1}).isValid());
     EXPECT_TRUE(g->invokeById(0x6003002F, {true}).toBool()); // RunClock(True)
+}
+
+TEST_F(GlintarTest, ShowAboutWaitsUntilOk)
+{
+    auto g = newControl();
+    g->show();
+    bool returned = false;
+    QString seen;
+    // Answers the About box from within the wait, as the user would.
+    QTimer user;
+    user.setSingleShot(true);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* box = g->findChild<QDialog*>(QStringLiteral("frmAbout"));
+        if (!box)
+            return;
+        seen = box->objectName() + (returned ? " after the call" : " during the call");
+        QTest::mouseClick(box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    user.start(0);
+    g->invokeById(-552, {}); // ShowAbout
+    returned = true;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen, "frmAbout during the call");
+    EXPECT_EQ(g->findChild<QDialog*>(QStringLiteral("frmAbout")), nullptr) << "OK closed it";
 }
 
 TEST_F(GlintarTest, ANewControlSavesOnlyWhatDiffersFromTheDefaults)

@@ -251,6 +251,25 @@ TEST_F(LibraryPageTest, ApplyingAnAlphaStyleTakesItsTextButNotItsValue)
     EXPECT_EQ(display->captionNum(), 0); // a style without captions removes the target's
 }
 
+TEST_F(LibraryPageTest, DoubleClickingAnEntryWithoutTextAppliesNothing)
+{
+    auto alpha = newControl();
+    alpha->setAlphaText(QStringLiteral("HELLO"));
+    styles::StyleRecord style = takeSnapshot(*alpha, "", "notes of a nameless style");
+    ASSERT_EQ(library().append(styles::encodeRecord(style)), styles::WriteResult::Done);
+
+    display->setValue(7040000);
+    const Glintar::Mode mode = display->mode();
+    ASSERT_NE(mode, Glintar::Mode::Alpha);
+    open();
+    ASSERT_EQ(listed(), QStringList{QString()});
+    doubleClick(0);
+
+    EXPECT_EQ(display->mode(), mode);
+    EXPECT_EQ(display->value(), 7040000);
+    EXPECT_TRUE(field<QPlainTextEdit>("txtNotes")->toPlainText().isEmpty());
+}
+
 TEST_F(LibraryPageTest, ExportWritesOneStyleAndRefusesTheLibrary)
 {
     open();

@@ -17,6 +17,10 @@ public:
     }
     long long elapsedMs() const { return m_now; }
 
+    // The program was busy for `ms`: time moves on and no timer fires on the way; those whose
+    // moment passed fire at the next advance, advance(0) included, as late as the stall made them.
+    void stall(long long ms) { m_now += ms; }
+
     // Moves time on by `ms`, firing every countdown that ends on the way (a handler may start
     // or stop timers; those take part from their own start time).
     void advance(long long ms)
@@ -30,7 +34,7 @@ public:
                     next = timer;
             if (!next)
                 break;
-            m_now = next->due();
+            m_now = std::max(m_now, next->due()); // late after a stall
             next->fired(m_now);
             if (next->onTick)
                 next->onTick();

@@ -278,7 +278,8 @@ public:
     // The native window handle, 0 while the widget has none (reading it creates none).
     qint32 hWnd() const;
 
-    // Closes the About box if it is open and opens it again, application-modal.
+    // Closes the About box if it is open and opens it again, application-modal; returns when
+    // the user has closed it with OK.
     void showAbout();
     // Starts or stops the clock timer, in any mode and in design mode too.
     void runClock(bool on);

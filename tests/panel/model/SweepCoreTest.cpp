@@ -78,31 +78,62 @@ TEST(SweepSequence, NoStepWhenNoneIsDueButTheResetStillApplies)
     EXPECT_EQ(beyond.display, 7000000);
 }
 
-TEST(StepCadence, StepsAreDueOneRateAfterTheLastDueMomentNotAfterTheyWereTaken)
+TEST(StepCadence, EachStepIsDueOneRateAfterTheStepBeforeWasSent)
 {
     using namespace std::chrono;
     using T = StepCadence::TimePoint;
     const T t0{seconds(100)};
     StepCadence cadence;
     EXPECT_EQ(cadence.begin(t0, milliseconds(1)), t0 + milliseconds(1));
-    // Each step is taken a little late; the moments keep to the millisecond grid.
-    EXPECT_EQ(cadence.next(t0 + microseconds(1150), milliseconds(1)), t0 + milliseconds(2));
-    EXPECT_EQ(cadence.next(t0 + microseconds(2900), milliseconds(1)), t0 + milliseconds(3));
-    // Falling behind by a few steps: the next ones are already due, so they follow at once.
-    EXPECT_EQ(cadence.next(t0 + milliseconds(8), milliseconds(1)), t0 + milliseconds(4));
-    // A long stall is not made up: the grid starts again from the moment of the step.
-    const T late = t0 + milliseconds(4) + StepCadence::kMaxCatchUp + milliseconds(1);
-    EXPECT_EQ(cadence.next(late, milliseconds(1)), late + milliseconds(1));
+    struct Step {
+        const char* name;
+        microseconds sent; // after t0
+        milliseconds rate;
+        microseconds due; // after t0
+    };
+    const Step steps[] = {
+        {"sent within the timer's jitter: keeps to its moment", microseconds(1050), milliseconds(1),
+         microseconds(2000)},
+        {"sent at the edge of the jitter allowance", microseconds(2100), milliseconds(1),
+         microseconds(3000)},
+        {"sent later than the jitter: one rate after it went out", microseconds(3500),
+         milliseconds(1), microseconds(4500)},
+        {"after a stall of many steps: one rate on, nothing made up", microseconds(20000),
+         milliseconds(1), microseconds(21000)},
+        {"a new rate: the next step waits the new rate", microseconds(21000), milliseconds(10),
+         microseconds(31000)},
+        {"the allowance is a share of the rate", microseconds(31900), milliseconds(10),
+         microseconds(41000)},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(cadence.next(t0 + s.sent, s.rate), t0 + s.due);
+    }
 }
 
-TEST(StepCadence, ANewRateMovesThePendingStep)
+TEST(StepCadence, NoTwoStepsCloserThanTheRateLessTheJitterAndNoDrift)
 {
     using namespace std::chrono;
-    const StepCadence::TimePoint t0{seconds(5)};
+    const microseconds rate(1000);
+    // How late the timer wakes for each step: quiet, jittery, a 15 ms stall, quiet again.
+    const std::vector<microseconds> lateness = {
+        microseconds(0),     microseconds(90), microseconds(20), microseconds(100),
+        microseconds(15000), microseconds(0),  microseconds(40), microseconds(300),
+        microseconds(0),     microseconds(60), microseconds(0),  microseconds(0)};
     StepCadence cadence;
-    cadence.begin(t0, milliseconds(1000));
-    EXPECT_EQ(cadence.retime(milliseconds(10)), t0 + milliseconds(10));
-    EXPECT_EQ(cadence.next(t0 + milliseconds(10), milliseconds(10)), t0 + milliseconds(20));
+    StepCadence::TimePoint sent{seconds(7)};
+    const auto first = sent;
+    auto due = cadence.begin(sent, rate);
+    for (std::size_t i = 0; i < lateness.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto next = due + lateness[i];
+        EXPECT_GE(next - sent, rate * 9 / 10) << "a burst";
+        sent = next;
+        due = cadence.next(sent, rate);
+    }
+    // Steps taken on time keep to the grid: twelve steps a rate apart, plus the stall and the
+    // one late step that each moved it on.
+    EXPECT_EQ(due - first, rate * 13 + microseconds(15000) + microseconds(300));
 }
 
 TEST(MemoryCells, WalkWrapsOnTheOldNumberAndLabelsHaveThreeDigits)

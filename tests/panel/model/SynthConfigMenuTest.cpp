@@ -166,7 +166,7 @@ TEST_F(SynthConfigMenuTest, CustomCrystalOnAD9851WithAndWithoutTheMultiplier)
     restore(true, false, false, 100);
     menu.select9851();
 
-    menu.openCustomFrequency();
+    EXPECT_FALSE(menu.openCustomFrequency(true));
     EXPECT_EQ(menu.state().crystalText, "30"); // the crystal, not the 180 MHz clock
 
     auto change = menu.saveCrystal(30, "30", true);
@@ -186,14 +186,14 @@ TEST_F(SynthConfigMenuTest, CustomCrystalOnAD9851WithAndWithoutTheMultiplier)
     EXPECT_EQ(config.controlPrefix, kPrefixAllZero);
     EXPECT_FALSE(config.x6);
 
-    menu.openCustomFrequency();
+    menu.openCustomFrequency(false);
     EXPECT_EQ(menu.state().crystalText, "30");
 }
 
 TEST_F(SynthConfigMenuTest, CustomCrystalOnAD9850ShowsTheTypedTextAsTyped)
 {
     restore(true, false, false, 100);
-    menu.openCustomFrequency();
+    EXPECT_TRUE(menu.openCustomFrequency(true));
     EXPECT_FALSE(menu.state().pllOptionsEnabled);
     EXPECT_FALSE(config.x6);
     EXPECT_EQ(menu.state().crystalText, "100");
