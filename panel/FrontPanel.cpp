@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace orvane {
 
@@ -139,6 +140,10 @@ FrontPanel::FrontPanel(const Environment& environment, QWidget* parent)
     m_noticeLine = new QLabel(this);
     m_noticeLine->setObjectName("NoticeLine");
     statusBar()->addWidget(m_noticeLine, 1);
+    m_noBandLine = new QLabel(tr("No band yet: Band > New creates one"), this);
+    m_noBandLine->setObjectName("NoBandLine");
+    m_noBandLine->hide();
+    statusBar()->addPermanentWidget(m_noBandLine);
     setFixedSize(layout::kWindow.width(), layout::kWindow.height() +
                                               menuBar()->sizeHint().height() +
                                               statusBar()->sizeHint().height());
@@ -190,7 +195,9 @@ void FrontPanel::buildFace()
     m_displayCover->setGeometry(layout::kGreyDisplayBox);
     m_displayCover->setStyleSheet(
         "background: qlineargradient(x1:0, y1:0, x2:0.3, y2:1, stop:0 #2f3a33, stop:0.45 #1d2420,"
-        " stop:1 #121613);");
+        " stop:1 #121613); color: #9fc7a8; font-weight: bold;");
+    m_displayCover->setAlignment(Qt::AlignCenter);
+    m_displayCover->setWordWrap(true);
     m_displayCover->setAccessibleName("Display, switched off");
 
     auto key = [face](PushKey* k, const char* name, const QRect& place) {
@@ -358,6 +365,7 @@ void FrontPanel::connectModel()
     connect(m, &PanelModel::areaChanged, this, &FrontPanel::showArea);
     connect(m, &PanelModel::areaRaised, this, [this](TextArea which) { textArea(which)->raise(); });
     connect(m, &PanelModel::bandNameChanged, this, &FrontPanel::setCaptionFromBandName);
+    connect(m_bandMenus.get(), &BandMenus::presenceChanged, this, &FrontPanel::showBandPresence);
     connect(m, &PanelModel::loadAttempted, this, [this](const LoadResult& load) {
         if (!load.sent())
             return;
@@ -447,6 +455,17 @@ void FrontPanel::showRange()
 void FrontPanel::startUp()
 {
     m_lifecycle->startUp();
+    showBandPresence();
+    // Offered once the window is up, so that the question has the panel behind it.
+    if (!m_bandMenus->anyBandPresent())
+        QTimer::singleShot(0, this, [this] { m_bandMenus->offerStarterBands(); });
+}
+
+void FrontPanel::showBandPresence()
+{
+    const bool none = !m_bandMenus->anyBandPresent();
+    m_noBandLine->setVisible(none);
+    m_displayCover->setText(none ? m_noBandLine->text() : QString());
 }
 
 void FrontPanel::restoreAutoHide(bool on)
