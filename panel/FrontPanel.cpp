@@ -24,6 +24,7 @@
 #include "toolkit/PushKey.h"
 #include "toolkit/SystemServices.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -295,8 +296,16 @@ void FrontPanel::buildUnits()
     help->setObjectName("mnuHelp");
     m_helpItem = help->addAction("&Orvane Help");
     m_helpItem->setObjectName("mnuDDSHelp");
+    m_helpItem->setShortcut(Qt::Key_F1);
     m_aboutItem = help->addAction("&About Orvane");
     m_aboutItem->setObjectName("mnuAbout");
+    // Quit the way desktop programs do, through the same shutdown as closing the window; no menu
+    // entry, as the menus keep their designed entries.
+    auto* quit = new QAction(this);
+    quit->setObjectName("QuitShortcut");
+    quit->setShortcut(Qt::CTRL | Qt::Key_Q);
+    addAction(quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
 
     m_lifecycle = std::make_unique<StartupShutdown>(*this, m_model, m_settings,
                                                     static_cast<StartupHost&>(*this));

@@ -3,11 +3,13 @@
 #include "panel/model/PanelModel.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
+#include "toolkit/OnScreen.h"
 #include "toolkit/Twips.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace orvane {
@@ -15,6 +17,7 @@ namespace orvane {
 namespace {
 constexpr int kAutoHideDelayMs = 60000;
 constexpr int kControlPowerOff = 1;
+constexpr float kFarTwips = 1.0e9f;
 } // namespace
 
 void StartupShutdown::placeWindow()
@@ -30,12 +33,21 @@ void StartupShutdown::placeWindow()
         static_cast<float>((area.height() - size.height()) / 2 * kTwipsPerPixel);
     float left = m_settings.readSingle(settings_keys::kFormLeft, centredLeft);
     float top = m_settings.readSingle(settings_keys::kFormTop, centredTop);
-    if (left < 0)
+    if (!(left >= 0)) // also NaN
         left = centredLeft;
-    if (top < 0)
+    if (!(top >= 0))
         top = centredTop;
-    m_window.move(area.left() + twipsToPixels(static_cast<int>(std::lround(left))),
-                  area.top() + twipsToPixels(static_cast<int>(std::lround(top))));
+    // Far beyond any screen is as good as anywhere beyond it, and keeps the pixels in range.
+    const auto pixels = [](float twips) {
+        return twipsToPixels(static_cast<int>(std::lround(std::min(twips, kFarTwips))));
+    };
+    const QRect frame(area.topLeft() + QPoint(pixels(left), pixels(top)), size);
+    // A window nobody can see is a window nobody can use: a position stored on a screen that has
+    // gone (or typed by hand) is pulled back onto the nearest screen there is.
+    QList<QRect> screens;
+    for (const QScreen* each : QGuiApplication::screens())
+        screens << each->availableGeometry();
+    m_window.move(placeOnScreen(frame, screens));
 }
 
 void StartupShutdown::startUp()
@@ -76,9 +88,9 @@ void StartupShutdown::shutDown()
     {
         const SettingsStore::Batch oneSave(m_settings);
         m_settings.writeSingle(settings_keys::kFormLeft,
-                               static_cast<float>(at.x() * kTwipsPerPixel));
+                               static_cast<float>(at.x()) * kTwipsPerPixel);
         m_settings.writeSingle(settings_keys::kFormTop,
-                               static_cast<float>(at.y() * kTwipsPerPixel));
+                               static_cast<float>(at.y()) * kTwipsPerPixel);
         m_settings.writeWhole(settings_keys::kAppNumber, m_model.band().activeBand);
         m_settings.writeDouble(settings_keys::kLastFrequency, m_model.displayValue());
     }
