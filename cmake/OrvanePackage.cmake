@@ -25,4 +25,8 @@ set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackPrivateLibraries.cmake)
 # Qt loads the SVG icon engine as a plugin, out of dpkg-shlibdeps' sight; it draws the window's
 # icon.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
+# libglintar is a public shared library in /usr/lib: its shlibs file lets other packages depend
+# on it, and the linker cache is refreshed through dpkg's ldconfig trigger.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/debian/triggers)
 include(CPack)
