@@ -20,10 +20,10 @@ struct Submenu {
 };
 
 constexpr Submenu kSubmenus[4] = {
-    {"mnuLoadApp", "&Load", "mnuLoadProj"},
-    {"mnuNewApp", "&New", "mnuConf"},
-    {"mnuEditExisting", "&Edit", "mnuEditConf"},
-    {"mnuDeleteApp", "&Delete", "mnuDelete"},
+    {"mnuLoadApp", QT_TRANSLATE_NOOP("orvane::BandMenus", "&Load"), "mnuLoadProj"},
+    {"mnuNewApp", QT_TRANSLATE_NOOP("orvane::BandMenus", "&New"), "mnuConf"},
+    {"mnuEditExisting", QT_TRANSLATE_NOOP("orvane::BandMenus", "&Edit"), "mnuEditConf"},
+    {"mnuDeleteApp", QT_TRANSLATE_NOOP("orvane::BandMenus", "&Delete"), "mnuDelete"},
 };
 
 } // namespace
@@ -33,7 +33,7 @@ BandMenus::BandMenus(PanelModel& model, SystemServices& system, QWidget& window,
       m_dialogs(model.bands(), *this, system, &window)
 {
     for (std::size_t kind = 0; kind < 4; ++kind) {
-        QMenu* submenu = bandMenu.addMenu(kSubmenus[kind].caption);
+        QMenu* submenu = bandMenu.addMenu(tr(kSubmenus[kind].caption));
         submenu->setObjectName(kSubmenus[kind].name);
         for (int n = 1; n <= BandTable::kSlots; ++n) {
             QAction* item = submenu->addAction(QString());
@@ -63,7 +63,7 @@ void BandMenus::showBandPresent(int n, const QString& caption)
 
 void BandMenus::showBandAbsent(int n)
 {
-    const QString caption = QStringLiteral("Band #%1").arg(n);
+    const QString caption = tr("Band #%1").arg(n);
     for (const auto& kind : m_items) {
         QAction* item = kind[index(n)];
         item->setText(caption);
@@ -104,7 +104,7 @@ void BandMenus::deleteBand(int n)
 {
     m_system.beep();
     const auto answer =
-        m_system.ask("Delete This Band", QStringLiteral("Delete Band %1?").arg(n),
+        m_system.ask(tr("Delete This Band"), tr("Delete Band %1?").arg(n),
                      SystemServices::Icon::Question, SystemServices::Buttons::OkCancel);
     if (answer != SystemServices::Answer::Ok)
         return;

@@ -8,6 +8,7 @@
 #include "toolkit/Latin1.h"
 #include "toolkit/Timer.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace orvane {
@@ -70,7 +71,7 @@ void PowerUnit::switchOn()
     // The freshly powered chip gets an all-zero word at once, the frequency half a second later.
     m.link().loadZeroWord();
     m.state().memReadIndex = 1;
-    m.announce(QStringLiteral("Power on"));
+    m.announce(QCoreApplication::translate("orvane::PowerUnit", "Power on"));
 }
 
 void PowerUnit::switchOff()
@@ -89,7 +90,7 @@ void PowerUnit::switchOff()
     for (TextArea area : {TextArea::MemoryBox, TextArea::OffsetBox, TextArea::StandByBox,
                           TextArea::SweepBox, TextArea::OverUnderFlowBox, TextArea::StepBox})
         m.hideArea(area);
-    m.announce(QStringLiteral("Power off"));
+    m.announce(QCoreApplication::translate("orvane::PowerUnit", "Power off"));
 }
 
 void PowerUnit::stopTimers()
