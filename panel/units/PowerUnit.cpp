@@ -109,12 +109,12 @@ void PowerUnit::standbyClick(bool pressed)
         m.showArea(TextArea::StandByBox);
         m_standbyBlink->start(kBlinkMs);
         m.link().loadZeroWord(); // output to 0 Hz, the card stays powered
-        m.announce(QStringLiteral("Standby"));
+        m.announce(QCoreApplication::translate("orvane::PowerUnit", "Standby"));
     } else {
         m.hideArea(TextArea::StandByBox);
         m_standbyBlink->stop();
         m.tune();
-        m.announce(QStringLiteral("Active"));
+        m.announce(QCoreApplication::translate("orvane::PowerUnit", "Active"));
     }
 }
 
@@ -132,7 +132,8 @@ QString PowerUnit::minimisedCaption() const
     // "##,###,###." : grouped, with a trailing point.
     const double value = std::nearbyint(m_model.displayValue());
     const std::string grouped = formatGrouped(static_cast<std::int64_t>(value));
-    return QStringLiteral("Orvane: %1.").arg(QString::fromStdString(grouped));
+    return QCoreApplication::translate("orvane::PowerUnit", "Orvane: %1.")
+        .arg(QString::fromStdString(grouped));
 }
 
 void PowerUnit::autoHideMenuClick(bool checked)
