@@ -14,11 +14,11 @@ HelpFindBar::HelpFindBar(QTextBrowser& view, QWidget* parent) : QWidget(parent),
     setObjectName(QStringLiteral("FindBar"));
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("FindText"));
-    m_text->setPlaceholderText(QStringLiteral("Find in the manual"));
+    m_text->setPlaceholderText(tr("Find in the manual"));
     m_text->setClearButtonEnabled(true);
-    auto* previous = new QPushButton(QStringLiteral("&Previous"), this);
+    auto* previous = new QPushButton(tr("&Previous"), this);
     previous->setObjectName(QStringLiteral("FindPrevious"));
-    auto* next = new QPushButton(QStringLiteral("&Next"), this);
+    auto* next = new QPushButton(tr("&Next"), this);
     next->setObjectName(QStringLiteral("FindNext"));
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("FindStatus"));
@@ -77,7 +77,7 @@ void HelpFindBar::find(QTextDocument::FindFlags flags)
         m_view.setTextCursor(from);
         found = m_view.find(text, flags);
     }
-    m_status->setText(found ? QString() : QStringLiteral("Not found"));
+    m_status->setText(found ? QString() : tr("Not found"));
 }
 
 } // namespace orvane

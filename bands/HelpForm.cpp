@@ -37,7 +37,7 @@ HelpForm::HelpForm(QWidget* parent)
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("HelpForm"));
-    setWindowTitle(QStringLiteral("Orvane Help"));
+    setWindowTitle(tr("Orvane Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(twipsToPixels(12255), twipsToPixels(8460));
 

@@ -18,11 +18,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://orvane.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libglintar is in the package: a shlibs file for packages built against it, and ldconfig run
-# when it is installed or removed.
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/data/triggers)
 # libglintar comes in this package, not from another: dpkg-shlibdeps finds it where it is built.
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/CPackPrivateLibraries.cmake
      CONTENT "set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS \"$<TARGET_FILE_DIR:Glintar::Glintar>\")\n")
@@ -30,4 +25,8 @@ set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackPrivateLibraries.cmake)
 # Qt loads the SVG icon engine as a plugin, out of dpkg-shlibdeps' sight; it draws the window's
 # icon.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
+# libglintar is a public shared library in /usr/lib: its shlibs file lets other packages depend
+# on it, and the linker cache is refreshed through dpkg's ldconfig trigger.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/debian/triggers)
 include(CPack)

@@ -1,6 +1,7 @@
 #include "BandMenus.h"
 
 #include "bands/BandConfig.h"
+#include "bands/StarterBands.h"
 #include "panel/model/PanelModel.h"
 #include "toolkit/Latin1.h"
 #include "toolkit/SystemServices.h"
@@ -19,10 +20,10 @@ struct Submenu {
 };
 
 constexpr Submenu kSubmenus[4] = {
-    {"mnuLoadApp", "&Load", "mnuLoadProj"},
-    {"mnuNewApp", "&New", "mnuConf"},
-    {"mnuEditExisting", "&Edit", "mnuEditConf"},
-    {"mnuDeleteApp", "&Delete", "mnuDelete"},
+    {"mnuLoadApp", QT_TRANSLATE_NOOP("orvane::BandMenus", "&Load"), "mnuLoadProj"},
+    {"mnuNewApp", QT_TRANSLATE_NOOP("orvane::BandMenus", "&New"), "mnuConf"},
+    {"mnuEditExisting", QT_TRANSLATE_NOOP("orvane::BandMenus", "&Edit"), "mnuEditConf"},
+    {"mnuDeleteApp", QT_TRANSLATE_NOOP("orvane::BandMenus", "&Delete"), "mnuDelete"},
 };
 
 } // namespace
@@ -32,7 +33,7 @@ BandMenus::BandMenus(PanelModel& model, SystemServices& system, QWidget& window,
       m_dialogs(model.bands(), *this, system, &window)
 {
     for (std::size_t kind = 0; kind < 4; ++kind) {
-        QMenu* submenu = bandMenu.addMenu(kSubmenus[kind].caption);
+        QMenu* submenu = bandMenu.addMenu(tr(kSubmenus[kind].caption));
         submenu->setObjectName(kSubmenus[kind].name);
         for (int n = 1; n <= BandTable::kSlots; ++n) {
             QAction* item = submenu->addAction(QString());
@@ -57,17 +58,19 @@ void BandMenus::showBandPresent(int n, const QString& caption)
         item->setEnabled(true);
     }
     newItem(n)->setEnabled(false);
+    emit presenceChanged();
 }
 
 void BandMenus::showBandAbsent(int n)
 {
-    const QString caption = QStringLiteral("Band #%1").arg(n);
+    const QString caption = tr("Band #%1").arg(n);
     for (const auto& kind : m_items) {
         QAction* item = kind[index(n)];
         item->setText(caption);
         item->setEnabled(false);
     }
     newItem(n)->setEnabled(true);
+    emit presenceChanged();
 }
 
 void BandMenus::loadBandTable()
@@ -101,7 +104,7 @@ void BandMenus::deleteBand(int n)
 {
     m_system.beep();
     const auto answer =
-        m_system.ask("Delete This Band", QStringLiteral("Delete Band %1?").arg(n),
+        m_system.ask(tr("Delete This Band"), tr("Delete Band %1?").arg(n),
                      SystemServices::Icon::Question, SystemServices::Buttons::OkCancel);
     if (answer != SystemServices::Answer::Ok)
         return;
@@ -110,6 +113,48 @@ void BandMenus::deleteBand(int n)
     if (error.empty())
         showBandAbsent(n);
     // The active band stays as it is, even when it was this one.
+}
+
+bool BandMenus::anyBandPresent() const
+{
+    for (int n = 1; n <= BandTable::kSlots; ++n)
+        if (loadItem(n)->isEnabled())
+            return true;
+    return false;
+}
+
+void BandMenus::offerStarterBands()
+{
+    QStringList items;
+    for (const StarterBand& band : kStarterBands)
+        items << tr("%1: %2 to %3 Hz")
+                     .arg(QString::fromLatin1(band.name),
+                          QString::fromStdString(formatGrouped(band.start)),
+                          QString::fromStdString(formatGrouped(band.end)));
+    const std::vector<int> chosen = m_system.chooseSome(
+        tr("Create Bands"),
+        tr("There is no band yet. Create these amateur bands, one to a slot? Band > Edit changes "
+           "them later."),
+        items, tr("Create"));
+    int slot = 0;
+    for (const int i : chosen) {
+        if (i < 0 || i >= static_cast<int>(kStarterBands.size()) || slot == BandTable::kSlots)
+            continue;
+        const BandConfig band =
+            starterBandRecord(kStarterBands[static_cast<std::size_t>(i)], slot + 1);
+        const std::string error = m_model.bands().replaceSlot(slot + 1, band);
+        reportFileError(error);
+        if (!error.empty())
+            break; // the folder cannot be written; the next file would fail the same way
+        ++slot;
+        showBandPresent(slot, fromLatin1(band.bandName));
+    }
+    if (slot == 0)
+        return;
+    // Like Band > Load, but the panel is off: the card hears of it at PWR.
+    m_model.activateBand(1);
+    m_model.setDisplayValue(m_model.band().bandStart);
+    m_model.setDecPoint();
 }
 
 void BandMenus::reportFileError(const std::string& error)

@@ -35,7 +35,18 @@ public:
     void deleteBand(int n);
     // The Edit dialog's Save: its band becomes the active one as typed, and is sent.
     void activateEditedBand(const EditedBandActivation& edited) override;
+    // Whether any slot holds a band (its Load entry is enabled).
+    bool anyBandPresent() const;
+    // A first start with no band: offers the usual amateur bands. Those the user keeps go into
+    // slots 1, 2, ... in order, and the first becomes the active band, its start on the display;
+    // nothing is sent. Nothing is written when the user cancels.
+    void offerStarterBands();
 
+signals:
+    // A slot's band came or went.
+    void presenceChanged();
+
+public:
     BandDialogs& dialogs() { return m_dialogs; }
 
     QAction* loadItem(int n) const { return m_items[0][index(n)]; }

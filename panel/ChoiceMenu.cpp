@@ -9,12 +9,12 @@ namespace orvane {
 ChoiceMenu::ChoiceMenu(QMenu& parent, const char* name, const char* caption,
                        std::span<const MenuChoice> choices, SettingsStore& settings,
                        std::string_view key, int defaultValue, std::function<void(int)> onChoice)
-    : QObject(&parent), m_menu(parent.addMenu(caption)), m_choices(choices), m_settings(settings),
-      m_key(key), m_default(defaultValue), m_onChoice(std::move(onChoice))
+    : QObject(&parent), m_menu(parent.addMenu(tr(caption))), m_choices(choices),
+      m_settings(settings), m_key(key), m_default(defaultValue), m_onChoice(std::move(onChoice))
 {
     m_menu->setObjectName(name);
     for (const MenuChoice& choice : m_choices) {
-        QAction* item = m_menu->addAction(choice.caption);
+        QAction* item = m_menu->addAction(tr(choice.caption));
         item->setObjectName(choice.item);
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, value = choice.value] {

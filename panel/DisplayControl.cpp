@@ -5,6 +5,7 @@
 #include <Glintar/ControlRegistry.h>
 #include <Glintar/PropertyBag.h>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QMetaObject>
@@ -53,7 +54,9 @@ DisplayControl::DisplayControl(QWidget* parent, const QRect& place)
         qCWarning(lcDisplay) << "Glintar1's stored properties cannot be read:" << error;
 
     m_control->setFocusPolicy(Qt::NoFocus);
-    m_control->setAccessibleName(QStringLiteral("Frequency %1").arg(spokenFrequency(value())));
+    m_control->setAccessibleName(
+        QCoreApplication::translate("orvane::DisplayControl", "Frequency %1")
+            .arg(spokenFrequency(value())));
 }
 
 void DisplayControl::put(qint32 dispId, const QVariant& value)
@@ -81,7 +84,9 @@ double DisplayControl::value() const
 void DisplayControl::setValue(double hertz)
 {
     put(kValueId, hertz);
-    m_control->setAccessibleName(QStringLiteral("Frequency %1").arg(spokenFrequency(hertz)));
+    m_control->setAccessibleName(
+        QCoreApplication::translate("orvane::DisplayControl", "Frequency %1")
+            .arg(spokenFrequency(hertz)));
 }
 
 void DisplayControl::setBlinkEnabled(bool on)

@@ -24,12 +24,14 @@
 #include "toolkit/PushKey.h"
 #include "toolkit/SystemServices.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace orvane {
 
@@ -63,12 +65,13 @@ struct AreaDesign {
     const char* spoken;
 };
 const AreaDesign kAreaDesigns[kTextAreas] = {
-    {"StandByBox", layout::kStandByBox, "Standby"},
-    {"SweepBox", layout::kSweepBox, "Sweep step and rate"},
-    {"StepBox", layout::kStepBox, "Tuning step"},
-    {"OverUnderFlowBox", layout::kOverUnderFlowBox, "Out of range"},
-    {"MemoryBox", layout::kMemoryBox, "Memory cell"},
-    {"OffsetBox", layout::kOffsetBox, "Frequency offset"},
+    {"StandByBox", layout::kStandByBox, QT_TRANSLATE_NOOP("orvane::FrontPanel", "Standby")},
+    {"SweepBox", layout::kSweepBox, QT_TRANSLATE_NOOP("orvane::FrontPanel", "Sweep step and rate")},
+    {"StepBox", layout::kStepBox, QT_TRANSLATE_NOOP("orvane::FrontPanel", "Tuning step")},
+    {"OverUnderFlowBox", layout::kOverUnderFlowBox,
+     QT_TRANSLATE_NOOP("orvane::FrontPanel", "Out of range")},
+    {"MemoryBox", layout::kMemoryBox, QT_TRANSLATE_NOOP("orvane::FrontPanel", "Memory cell")},
+    {"OffsetBox", layout::kOffsetBox, QT_TRANSLATE_NOOP("orvane::FrontPanel", "Frequency offset")},
 };
 
 // A text area over the display: borderless, pale green, bold dark green 12-point type.
@@ -78,7 +81,7 @@ QLabel* makeTextArea(QWidget* parent, const AreaDesign& design, const QString& t
     auto* box = new QLabel(text, parent);
     box->setObjectName(design.name);
     box->setGeometry(design.place);
-    box->setAccessibleName(design.spoken);
+    box->setAccessibleName(FrontPanel::tr(design.spoken));
     QFont font;
     font.setFamilies({"MS Sans Serif", "DejaVu Sans", "Sans Serif"});
     font.setPointSize(12);
@@ -123,7 +126,7 @@ FrontPanel::FrontPanel(const Environment& environment, QWidget* parent)
       m_clock(environment.clock), m_system(environment.system), m_settings(environment.settings)
 {
     setObjectName("Form1");
-    setWindowTitle("Orvane - Elbrin");
+    setWindowTitle(tr("Orvane - Elbrin"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setStyleSheet(kKeyStyle);
@@ -139,6 +142,10 @@ FrontPanel::FrontPanel(const Environment& environment, QWidget* parent)
     m_noticeLine = new QLabel(this);
     m_noticeLine->setObjectName("NoticeLine");
     statusBar()->addWidget(m_noticeLine, 1);
+    m_noBandLine = new QLabel(tr("No band yet: Band > New creates one"), this);
+    m_noBandLine->setObjectName("NoBandLine");
+    m_noBandLine->hide();
+    statusBar()->addPermanentWidget(m_noBandLine);
     setFixedSize(layout::kWindow.width(), layout::kWindow.height() +
                                               menuBar()->sizeHint().height() +
                                               statusBar()->sizeHint().height());
@@ -181,8 +188,8 @@ void FrontPanel::buildFace()
         (*box)->hide();
     }
     m_tuningWordBox->setAlignment(Qt::AlignRight);
-    m_tuningWordBox->setAccessibleName("Tuning word");
-    m_loadWordBox->setAccessibleName("Serial load word");
+    m_tuningWordBox->setAccessibleName(tr("Tuning word"));
+    m_loadWordBox->setAccessibleName(tr("Serial load word"));
 
     // Last of the display parts, so that it covers them while the panel is off.
     m_displayCover = new QLabel(face);
@@ -190,8 +197,10 @@ void FrontPanel::buildFace()
     m_displayCover->setGeometry(layout::kGreyDisplayBox);
     m_displayCover->setStyleSheet(
         "background: qlineargradient(x1:0, y1:0, x2:0.3, y2:1, stop:0 #2f3a33, stop:0.45 #1d2420,"
-        " stop:1 #121613);");
-    m_displayCover->setAccessibleName("Display, switched off");
+        " stop:1 #121613); color: #9fc7a8; font-weight: bold;");
+    m_displayCover->setAlignment(Qt::AlignCenter);
+    m_displayCover->setWordWrap(true);
+    m_displayCover->setAccessibleName(tr("Display, switched off"));
 
     auto key = [face](PushKey* k, const char* name, const QRect& place) {
         k->setParent(face);
@@ -221,36 +230,37 @@ void FrontPanel::buildFace()
     m_sweepButton = latch("SWP", "SweepButton", layout::kSweepButton);
     m_memoryButton = latch("M>V", "MemoryButton", layout::kMemoryButton);
 
-    setToolTipEverywhere(m_pwrButton, "Click to Turn Orvane On/Off");
-    setToolTipEverywhere(m_standbyButton, "Toggles between Active and Standby");
-    setToolTipEverywhere(m_scanButton, "Click to Scan Memory Cells");
-    setToolTipEverywhere(m_sweepButton, "Click to Sweep Frequency");
-    setToolTipEverywhere(m_memoryButton, "Click to Enable/Disable Memory Selection");
-    setToolTipEverywhere(m_mwButton, "Click to Begin Transfer to Memory");
-    setToolTipEverywhere(m_stepButton, "Left Click to Increase Step, Right Click to Decrease Step");
+    setToolTipEverywhere(m_pwrButton, tr("Click to Turn Orvane On/Off"));
+    setToolTipEverywhere(m_standbyButton, tr("Toggles between Active and Standby"));
+    setToolTipEverywhere(m_scanButton, tr("Click to Scan Memory Cells"));
+    setToolTipEverywhere(m_sweepButton, tr("Click to Sweep Frequency"));
+    setToolTipEverywhere(m_memoryButton, tr("Click to Enable/Disable Memory Selection"));
+    setToolTipEverywhere(m_mwButton, tr("Click to Begin Transfer to Memory"));
+    setToolTipEverywhere(m_stepButton,
+                         tr("Left Click to Increase Step, Right Click to Decrease Step"));
 }
 
 void FrontPanel::buildMenus()
 {
-    m_bandMenu = menuBar()->addMenu("&Band");
+    m_bandMenu = menuBar()->addMenu(tr("&Band"));
     m_bandMenu->setObjectName("mnuApplication");
 
-    m_viewMenu = menuBar()->addMenu("&View");
+    m_viewMenu = menuBar()->addMenu(tr("&View"));
     m_viewMenu->setObjectName("mnuView");
     auto checkable = [](QMenu* menu, const char* name, const char* caption) {
-        QAction* item = menu->addAction(caption);
+        QAction* item = menu->addAction(tr(caption));
         item->setObjectName(name);
         item->setCheckable(true);
         return item;
     };
-    m_viewTuningWord = checkable(m_viewMenu, "mnuViewTuneWord", "&Tuning Word");
-    m_viewLoadWord = checkable(m_viewMenu, "mnuViewBinary", "&Binary Word");
-    m_viewOffset = checkable(m_viewMenu, "mnuViewOffset", "&Frequency Offset");
+    m_viewTuningWord = checkable(m_viewMenu, "mnuViewTuneWord", QT_TR_NOOP("&Tuning Word"));
+    m_viewLoadWord = checkable(m_viewMenu, "mnuViewBinary", QT_TR_NOOP("&Binary Word"));
+    m_viewOffset = checkable(m_viewMenu, "mnuViewOffset", QT_TR_NOOP("&Frequency Offset"));
     m_viewOffset->setEnabled(false);
 
-    m_programMenu = menuBar()->addMenu("&Program");
+    m_programMenu = menuBar()->addMenu(tr("&Program"));
     m_programMenu->setObjectName("mnuProgram");
-    m_autoHideItem = checkable(m_programMenu, "mnupgmautohide", "AutoHide");
+    m_autoHideItem = checkable(m_programMenu, "mnupgmautohide", QT_TR_NOOP("AutoHide"));
 }
 
 void FrontPanel::buildUnits()
@@ -268,28 +278,37 @@ void FrontPanel::buildUnits()
                                                           m_model.tune();
                                                       });
     m_dwellMenu = std::make_unique<ChoiceMenu>(
-        *m_programMenu, "mnuScanDwell", "&Memory Scan Dwell Time", kScanDwells, m_settings,
+        *m_programMenu, "mnuScanDwell",
+        QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Memory Scan Dwell Time"), kScanDwells, m_settings,
         settings_keys::kDwellSetting, 1000, [this](int ms) { m_model.state().dwellTime = ms; });
-    QMenu* sweepMenu = m_programMenu->addMenu("&Sweep");
+    QMenu* sweepMenu = m_programMenu->addMenu(tr("&Sweep"));
     sweepMenu->setObjectName("mnuSweep");
-    m_sweepRangeItem = sweepMenu->addAction("&Range");
+    m_sweepRangeItem = sweepMenu->addAction(tr("&Range"));
     m_sweepRangeItem->setObjectName("mnuSweepRange");
-    m_sweepStepMenu = std::make_unique<ChoiceMenu>(*sweepMenu, "mnuSweepStep", "&Step", kSweepSteps,
-                                                   m_settings, settings_keys::kSweepStep, 1,
-                                                   [this](int hz) { m_sweep->setStepSize(hz); });
-    m_sweepRateMenu = std::make_unique<ChoiceMenu>(*sweepMenu, "mnuSweepRate", "R&ate", kSweepRates,
-                                                   m_settings, settings_keys::kSweepTime, 1,
-                                                   [this](int ms) { m_sweep->setRate(ms); });
+    m_sweepStepMenu = std::make_unique<ChoiceMenu>(
+        *sweepMenu, "mnuSweepStep", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Step"), kSweepSteps,
+        m_settings, settings_keys::kSweepStep, 1, [this](int hz) { m_sweep->setStepSize(hz); });
+    m_sweepRateMenu = std::make_unique<ChoiceMenu>(
+        *sweepMenu, "mnuSweepRate", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "R&ate"), kSweepRates,
+        m_settings, settings_keys::kSweepTime, 1, [this](int ms) { m_sweep->setRate(ms); });
 
     m_remoteTuning = std::make_unique<RemoteTuning>(m_model);
     m_remote = new RemoteControl(*this, *m_programMenu, m_settings, *m_remoteTuning, m_clock);
 
-    QMenu* help = menuBar()->addMenu("&Help");
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("mnuHelp");
-    m_helpItem = help->addAction("&Orvane Help");
+    m_helpItem = help->addAction(tr("&Orvane Help"));
     m_helpItem->setObjectName("mnuDDSHelp");
-    m_aboutItem = help->addAction("&About Orvane");
+    m_helpItem->setShortcut(Qt::Key_F1);
+    m_aboutItem = help->addAction(tr("&About Orvane"));
     m_aboutItem->setObjectName("mnuAbout");
+    // Quit the way desktop programs do, through the same shutdown as closing the window; no menu
+    // entry, as the menus keep their designed entries.
+    auto* quit = new QAction(this);
+    quit->setObjectName("QuitShortcut");
+    quit->setShortcut(Qt::CTRL | Qt::Key_Q);
+    addAction(quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
 
     m_lifecycle = std::make_unique<StartupShutdown>(*this, m_model, m_settings,
                                                     static_cast<StartupHost&>(*this));
@@ -358,6 +377,7 @@ void FrontPanel::connectModel()
     connect(m, &PanelModel::areaChanged, this, &FrontPanel::showArea);
     connect(m, &PanelModel::areaRaised, this, [this](TextArea which) { textArea(which)->raise(); });
     connect(m, &PanelModel::bandNameChanged, this, &FrontPanel::setCaptionFromBandName);
+    connect(m_bandMenus.get(), &BandMenus::presenceChanged, this, &FrontPanel::showBandPresence);
     connect(m, &PanelModel::loadAttempted, this, [this](const LoadResult& load) {
         if (!load.sent())
             return;
@@ -447,6 +467,17 @@ void FrontPanel::showRange()
 void FrontPanel::startUp()
 {
     m_lifecycle->startUp();
+    showBandPresence();
+    // Offered once the window is up, so that the question has the panel behind it.
+    if (!m_bandMenus->anyBandPresent())
+        QTimer::singleShot(0, this, [this] { m_bandMenus->offerStarterBands(); });
+}
+
+void FrontPanel::showBandPresence()
+{
+    const bool none = !m_bandMenus->anyBandPresent();
+    m_noBandLine->setVisible(none);
+    m_displayCover->setText(none ? m_noBandLine->text() : QString());
 }
 
 void FrontPanel::restoreAutoHide(bool on)

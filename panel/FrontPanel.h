@@ -93,6 +93,8 @@ private:
     void showArea(TextArea which);
     void showRange();
     void setCaptionFromBandName();
+    // With no band stored, the status line and the dark display say how to make one.
+    void showBandPresence();
 
     // PanelWindow
     void minimise() override;
@@ -111,7 +113,7 @@ private:
 
     // Controls, named as on the designed form.
     std::unique_ptr<DisplayControl> m_display;     // Glintar1
-    QWidget* m_displayCover = nullptr;             // GreyDisplayBox
+    QLabel* m_displayCover = nullptr;              // GreyDisplayBox
     std::array<QLabel*, 2> m_separators{};         // CommaBox0 (thousands), CommaBox1
     std::array<QLabel*, kTextAreas> m_textAreas{}; // StandByBox .. OffsetBox
     QLineEdit* m_tuningWordBox = nullptr;          // Text1
@@ -136,6 +138,7 @@ private:
     QAction* m_helpItem = nullptr;       // mnuDDSHelp
     QAction* m_aboutItem = nullptr;      // mnuAbout
     QLabel* m_noticeLine = nullptr;
+    QLabel* m_noBandLine = nullptr;
 
     // Feature units.
     std::unique_ptr<PowerUnit> m_power;

@@ -19,7 +19,7 @@ RangeApp::RangeApp(ActiveBandRegisters& band, SystemServices& system, QWidget* p
     : QDialog(parent), m_band(band), m_system(system)
 {
     setObjectName("RangeApp");
-    setWindowTitle("Sweep Range");
+    setWindowTitle(tr("Sweep Range"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsToPixels(4680), twipsToPixels(3030));
     // Set on each control: under the panel's style sheet a dialog's font does not reach them.
@@ -29,7 +29,7 @@ RangeApp::RangeApp(ActiveBandRegisters& band, SystemServices& system, QWidget* p
     font.setBold(true);
 
     auto label = [this, font](const char* name, const char* text, const QRect& place) {
-        auto* l = new QLabel(text, this);
+        auto* l = new QLabel(tr(text), this);
         l->setObjectName(name);
         l->setGeometry(place);
         l->setFont(font);
@@ -45,20 +45,20 @@ RangeApp::RangeApp(ActiveBandRegisters& band, SystemServices& system, QWidget* p
         return f;
     };
     auto button = [this, font](const char* name, const char* text, const QRect& place) {
-        auto* b = new QPushButton(text, this);
+        auto* b = new QPushButton(tr(text), this);
         b->setObjectName(name);
         b->setGeometry(place);
         b->setFont(font);
         return b;
     };
-    startLabel = label("Query2", "Start Frequency", twipsRect(240, 480, 2055, 375));
+    startLabel = label("Query2", QT_TR_NOOP("Start Frequency"), twipsRect(240, 480, 2055, 375));
     startBox = field("Text2", band.sweepStart, twipsRect(2640, 480, 1575, 420));
     startLabel->setBuddy(startBox);
-    endLabel = label("Query3", "End Frequency", twipsRect(240, 1080, 2055, 375));
+    endLabel = label("Query3", QT_TR_NOOP("End Frequency"), twipsRect(240, 1080, 2055, 375));
     endBox = field("Text3", band.sweepEnd, twipsRect(2640, 1080, 1575, 420));
     endLabel->setBuddy(endBox);
-    cancelButton = button("CancelRange", "Cancel", twipsRect(360, 2040, 1455, 495));
-    saveButton = button("AppRangeDone", "Save", twipsRect(2760, 2040, 1455, 495));
+    cancelButton = button("CancelRange", QT_TR_NOOP("Cancel"), twipsRect(360, 2040, 1455, 495));
+    saveButton = button("AppRangeDone", QT_TR_NOOP("Save"), twipsRect(2760, 2040, 1455, 495));
     saveButton->setDefault(true); // Enter saves, Escape cancels
 
     connect(saveButton, &QPushButton::clicked, this, &RangeApp::save);
@@ -77,12 +77,12 @@ void RangeApp::save()
     const std::optional<std::int32_t> start = parseInt32(startBox->text().toStdString());
     const std::optional<std::int32_t> end = parseInt32(endBox->text().toStdString());
     for (auto [value, box, what] :
-         {std::tuple{start, startBox, "start"}, std::tuple{end, endBox, "end"}}) {
+         {std::tuple{start, startBox, tr("start")}, std::tuple{end, endBox, tr("end")}}) {
         if (value)
             continue;
-        m_system.ask("Sweep Range",
-                     QStringLiteral("The %1 frequency \"%2\" is not a whole number of hertz from "
-                                    "-2147483648 to 2147483647.\nThe sweep range is unchanged.")
+        m_system.ask(tr("Sweep Range"),
+                     tr("The %1 frequency \"%2\" is not a whole number of hertz from "
+                        "-2147483648 to 2147483647.\nThe sweep range is unchanged.")
                          .arg(what, box->text().trimmed()),
                      SystemServices::Icon::Warning, SystemServices::Buttons::Ok);
         box->setFocus();

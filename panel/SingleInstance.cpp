@@ -65,11 +65,10 @@ bool SingleInstance::claim()
     QLocalSocket first;
     first.connectToServer(m_serverName);
     const bool told = first.waitForConnected(1000);
-    m_refusal = QStringLiteral("Orvane is already running (process %1) with the settings in %2%3")
+    m_refusal = tr("Orvane is already running (process %1) with the settings in %2%3")
                     .arg(pid)
                     .arg(m_folder)
-                    .arg(told ? QStringLiteral("; its window has been brought forward.")
-                              : QStringLiteral("."));
+                    .arg(told ? tr("; its window has been brought forward.") : QStringLiteral("."));
     return false;
 }
 

@@ -3,11 +3,13 @@
 #include "panel/model/PanelModel.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
+#include "toolkit/OnScreen.h"
 #include "toolkit/Twips.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -34,12 +36,20 @@ void StartupShutdown::placeWindow()
         static_cast<float>((area.height() - size.height()) / 2 * kTwipsPerPixel);
     float left = m_settings.readSingle(settings_keys::kFormLeft, centredLeft, kPositionLimits);
     float top = m_settings.readSingle(settings_keys::kFormTop, centredTop, kPositionLimits);
-    if (left < 0)
+    if (!(left >= 0)) // also NaN
         left = centredLeft;
-    if (top < 0)
+    if (!(top >= 0))
         top = centredTop;
-    m_window.move(area.left() + twipsToPixels(static_cast<int>(std::lround(left))),
-                  area.top() + twipsToPixels(static_cast<int>(std::lround(top))));
+    const auto pixels = [](float twips) {
+        return twipsToPixels(static_cast<int>(std::lround(twips)));
+    };
+    const QRect frame(area.topLeft() + QPoint(pixels(left), pixels(top)), size);
+    // A window nobody can see is a window nobody can use: a position stored on a screen that has
+    // gone (or typed by hand) is pulled back onto the nearest screen there is.
+    QList<QRect> screens;
+    for (const QScreen* each : QGuiApplication::screens())
+        screens << each->availableGeometry();
+    m_window.move(placeOnScreen(frame, screens));
 }
 
 void StartupShutdown::startUp()
@@ -86,9 +96,9 @@ void StartupShutdown::shutDown()
     {
         const SettingsStore::Batch oneSave(m_settings);
         m_settings.writeSingle(settings_keys::kFormLeft,
-                               static_cast<float>(at.x() * kTwipsPerPixel));
+                               static_cast<float>(at.x()) * kTwipsPerPixel);
         m_settings.writeSingle(settings_keys::kFormTop,
-                               static_cast<float>(at.y() * kTwipsPerPixel));
+                               static_cast<float>(at.y()) * kTwipsPerPixel);
         m_settings.writeWhole(settings_keys::kAppNumber, m_model.band().activeBand);
         m_settings.writeDouble(settings_keys::kLastFrequency, m_model.displayValue());
     }

@@ -29,27 +29,27 @@ SynthConfigMenus::SynthConfigMenus(QWidget& window, QMenu& programMenu, Settings
     : QObject(&window), m_model(config, formatSingle), m_store(store), m_resend(std::move(resend)),
       m_dialog(new ReferenceOscillatorDialog(&window))
 {
-    QMenu* port = addGroup(programMenu, "mnuSetPort", "&Port");
+    QMenu* port = addGroup(programMenu, "mnuSetPort", QT_TR_NOOP("&Port"));
     for (std::size_t i = 0; i < kPortItems.size(); ++i) {
         m_portItems[i] = addItem(*port, kPortItems[i].name, kPortItems[i].caption);
         connect(m_portItems[i], &QAction::triggered, this,
                 [this, i] { apply(m_model.selectPort(static_cast<LptPort>(i))); });
     }
 
-    QMenu* chip = addGroup(programMenu, "mnuPgmChipType", "&DDS Chip");
+    QMenu* chip = addGroup(programMenu, "mnuPgmChipType", QT_TR_NOOP("&DDS Chip"));
     m_9850Item = addItem(*chip, "mnuSet9850", "AD9850");
     m_9851Item = addItem(*chip, "mnuSet9851", "AD9851");
     connect(m_9850Item, &QAction::triggered, this, [this] { apply(m_model.select9850()); });
     connect(m_9851Item, &QAction::triggered, this, [this] { apply(m_model.select9851()); });
 
-    QMenu* clock = addGroup(programMenu, "mnuPgmOscFreq", "&Ref Osc Frequency");
-    m_standardItem = addItem(*clock, "mnuPgmStandardFreq", "&Standard Frequency");
-    m_customItem = addItem(*clock, "mnuPgmCustFreq", "&Custom Frequency");
+    QMenu* clock = addGroup(programMenu, "mnuPgmOscFreq", QT_TR_NOOP("&Ref Osc Frequency"));
+    m_standardItem = addItem(*clock, "mnuPgmStandardFreq", QT_TR_NOOP("&Standard Frequency"));
+    m_customItem = addItem(*clock, "mnuPgmCustFreq", QT_TR_NOOP("&Custom Frequency"));
     connect(m_standardItem, &QAction::triggered, this,
             [this] { apply(m_model.selectStandardFrequency()); });
     connect(m_customItem, &QAction::triggered, this, &SynthConfigMenus::openCustomFrequency);
 
-    QMenu* mode = addGroup(programMenu, "mnuSetMode", "&Output Mode");
+    QMenu* mode = addGroup(programMenu, "mnuSetMode", QT_TR_NOOP("&Output Mode"));
     for (std::size_t i = 0; i < kModeItems.size(); ++i) {
         m_modeItems[i] = addItem(*mode, kModeItems[i].name, kModeItems[i].caption);
         connect(m_modeItems[i], &QAction::triggered, this,
@@ -63,7 +63,7 @@ SynthConfigMenus::SynthConfigMenus(QWidget& window, QMenu& programMenu, Settings
 
 QMenu* SynthConfigMenus::addGroup(QMenu& programMenu, const char* name, const char* caption)
 {
-    QMenu* group = programMenu.addMenu(QString::fromLatin1(caption));
+    QMenu* group = programMenu.addMenu(tr(caption));
     group->setObjectName(QString::fromLatin1(name));
     group->menuAction()->setObjectName(QString::fromLatin1(name));
     return group;
@@ -71,7 +71,7 @@ QMenu* SynthConfigMenus::addGroup(QMenu& programMenu, const char* name, const ch
 
 QAction* SynthConfigMenus::addItem(QMenu& group, const char* name, const char* caption)
 {
-    QAction* item = group.addAction(QString::fromLatin1(caption));
+    QAction* item = group.addAction(tr(caption));
     item->setObjectName(QString::fromLatin1(name));
     item->setCheckable(true);
     return item;

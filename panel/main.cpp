@@ -5,6 +5,7 @@
 #include "FrontPanel.h"
 #include "OrvaneVersion.h"
 #include "SingleInstance.h"
+#include "Translations.h"
 #include "bands/BandFiles.h"
 #include "settings/SettingsStore.h"
 #include "synth/portio/PortIoFactory.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
         orvane::kVersion.data(), static_cast<qsizetype>(orvane::kVersion.size())));
     QApplication::setDesktopFileName("org.orvane.Orvane");
     QApplication::setWindowIcon(QIcon(":/orvane/org.orvane.Orvane.svg"));
+    orvane::installTranslations(QLocale(), orvane::translationFolders());
 
     // Before any file or port is touched: a second run on the same settings only says so.
     orvane::SingleInstance instance(orvane::SettingsStore::defaultPath());

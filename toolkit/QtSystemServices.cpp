@@ -1,5 +1,7 @@
 #include "QtSystemServices.h"
 
+#include "CheckListDialog.h"
+
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
@@ -45,6 +47,15 @@ SystemServices::Answer QtSystemServices::ask(const QString& title, const QString
     case QMessageBox::No: return Answer::No;
     default: return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     }
+}
+
+std::vector<int> QtSystemServices::chooseSome(const QString& title, const QString& text,
+                                              const QStringList& items, const QString& confirm)
+{
+    CheckListDialog dialog(title, text, items, confirm, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.chosen();
 }
 
 } // namespace orvane

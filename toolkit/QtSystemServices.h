@@ -19,6 +19,8 @@ public:
     void beep() override;
     Answer ask(const QString& title, const QString& text, Icon icon, Buttons buttons) override;
     void notify(const QString& text) override;
+    std::vector<int> chooseSome(const QString& title, const QString& text, const QStringList& items,
+                                const QString& confirm) override;
 
 signals:
     void noticed(const QString& text);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace orvane {
 
@@ -19,6 +21,10 @@ public:
     // Something the user should know that needs no answer (a missing port, an unwritable file):
     // shown without blocking the panel.
     virtual void notify(const QString& text) = 0;
+    // A modal list of check boxes under `text`, all checked to begin with. The indexes of the
+    // items left checked when the user confirms with `confirm`; none when they cancel or close it.
+    virtual std::vector<int> chooseSome(const QString& title, const QString& text,
+                                        const QStringList& items, const QString& confirm) = 0;
 };
 
 } // namespace orvane

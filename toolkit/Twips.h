@@ -8,9 +8,13 @@ namespace orvane {
 // Qt's logical pixels carry the screen's scaling from there.
 inline constexpr int kTwipsPerPixel = 15;
 
+// To the nearest pixel, halves away from zero. Divides before rounding, so that no stored value,
+// however large, can overflow on the way.
 constexpr int twipsToPixels(int twips)
 {
-    return (twips + (twips >= 0 ? kTwipsPerPixel / 2 : -kTwipsPerPixel / 2)) / kTwipsPerPixel;
+    constexpr int kHalf = (kTwipsPerPixel + 1) / 2;
+    const int rest = twips % kTwipsPerPixel; // carries the sign of twips
+    return twips / kTwipsPerPixel + (rest >= kHalf ? 1 : rest <= -kHalf ? -1 : 0);
 }
 
 inline QRect twipsRect(int left, int top, int width, int height)

@@ -39,10 +39,10 @@ void PanelModel::showRangeError(std::int32_t limit)
     setDisplayValue(limit);
     if (!m_blinking)
         emit blinkingChanged(m_blinking = true);
-    setAreaText(TextArea::OverUnderFlowBox, QStringLiteral("Out of Range"));
+    setAreaText(TextArea::OverUnderFlowBox, tr("Out of Range"));
     showArea(TextArea::OverUnderFlowBox);
     m_refusalShown = false;
-    announce(QStringLiteral("Out of Range"));
+    announce(tr("Out of Range"));
 }
 
 void PanelModel::clearRangeError()
@@ -69,8 +69,7 @@ void PanelModel::showRefusal(bool refused)
         setAreaText(TextArea::OverUnderFlowBox, text);
         raiseArea(TextArea::OverUnderFlowBox);
         showArea(TextArea::OverUnderFlowBox);
-        notify(QStringLiteral("Not sent to the synthesizer (%1): it keeps its last frequency.")
-                   .arg(text));
+        notify(tr("Not sent to the synthesizer (%1): it keeps its last frequency.").arg(text));
         m_refusalShown = true;
     } else if (m_refusalShown) {
         hideArea(TextArea::OverUnderFlowBox);
@@ -88,11 +87,10 @@ void PanelModel::showOffsetView(bool on)
     const std::int32_t offset = m_band.bandOffset;
     // This view shows the offset's size only; a band activation writes the signed form.
     const std::int64_t size = offset < 0 ? -static_cast<std::int64_t>(offset) : offset;
-    setAreaText(
-        TextArea::OffsetBox,
-        offset == 0
-            ? QStringLiteral("Offset = 0 Hz")
-            : QStringLiteral("Offset = %1 Hz").arg(QString::fromStdString(formatGrouped(size))));
+    setAreaText(TextArea::OffsetBox,
+                offset == 0
+                    ? tr("Offset = 0 Hz")
+                    : tr("Offset = %1 Hz").arg(QString::fromStdString(formatGrouped(size))));
     raiseArea(TextArea::OffsetBox);
     showArea(TextArea::OffsetBox);
 }

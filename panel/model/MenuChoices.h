@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 #include <span>
 #include <string_view>
@@ -18,36 +19,40 @@ struct MenuChoice {
 
 // Program > Memory Scan Dwell Time: milliseconds on each occupied cell.
 inline constexpr std::array<MenuChoice, 10> kScanDwells = {{
-    {"mnuScan1sec", "&1 Sec.", 1000, {}},
-    {"mnuScan2sec", "&2 Sec.", 2000, {}},
-    {"mnuScan3sec", "&3 Sec.", 3000, {}},
-    {"mnuScan4sec", "&4 Sec.", 4000, {}},
-    {"mnuScan5sec", "&5 Sec.", 5000, {}},
-    {"mnuScan6sec", "&6 Sec.", 6000, {}},
-    {"mnuScan7sec", "&7 Sec.", 7000, {}},
-    {"mnuScan8sec", "&8 Sec.", 8000, {}},
-    {"mnuScan9sec", "&9 Sec.", 9000, {}},
-    {"mnuScan10sec", "&10 Sec.", 10000, {}},
+    {"mnuScan1sec", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&1 Sec."), 1000, {}},
+    {"mnuScan2sec", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&2 Sec."), 2000, {}},
+    {"mnuScan3sec", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&3 Sec."), 3000, {}},
+    {"mnuScan4sec", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&4 Sec."), 4000, {}},
+    {"mnuScan5sec", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&5 Sec."), 5000, {}},
+    {"mnuScan6sec", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&6 Sec."), 6000, {}},
+    {"mnuScan7sec", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&7 Sec."), 7000, {}},
+    {"mnuScan8sec", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&8 Sec."), 8000, {}},
+    {"mnuScan9sec", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&9 Sec."), 9000, {}},
+    {"mnuScan10sec", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&10 Sec."), 10000, {}},
 }};
 
 // Program > Sweep > Step: hertz a step.
 inline constexpr std::array<MenuChoice, 6> kSweepSteps = {{
-    {"mnuSweep1Hz", "&1 Hz", 1, "Sweep 1 Hz"},
-    {"mnuSweep10Hz", "&10 Hz", 10, "Sweep 10 Hz"},
-    {"mnuSweep100Hz", "&100 Hz", 100, "Sweep 100 Hz"},
-    {"mnuSweep1Khz", "&1 KHz", 1000, "Sweep 1 kHz"},
-    {"mnuSweep10Khz", "&10 KHz", 10000, "Sweep 10 kHz"},
-    {"mnuSweep100Khz", "&100 KHz", 100000, "Sweep 100 kHz"},
+    {"mnuSweep1Hz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&1 Hz"), 1, "Sweep 1 Hz"},
+    {"mnuSweep10Hz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&10 Hz"), 10, "Sweep 10 Hz"},
+    {"mnuSweep100Hz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&100 Hz"), 100, "Sweep 100 Hz"},
+    {"mnuSweep1Khz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&1 KHz"), 1000, "Sweep 1 kHz"},
+    {"mnuSweep10Khz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&10 KHz"), 10000, "Sweep 10 kHz"},
+    {"mnuSweep100Khz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&100 KHz"), 100000,
+     "Sweep 100 kHz"},
 }};
 
 // Program > Sweep > Rate: milliseconds between steps.
 inline constexpr std::array<MenuChoice, 6> kSweepRates = {{
-    {"mnuStep1ms", "&Sweep Step/1 msec", 1, "/msec"},
-    {"mnuStep10ms", "&Sweep Step/10 msec", 10, "/10 msec"},
-    {"mnuStep100ms", "&Sweep Step/100 msec", 100, "/100 msec"},
-    {"mnuStep250ms", "&Sweep Step/250 msec", 250, "/250 msec"},
-    {"mnuStep500ms", "&Sweep Step/500 msec", 500, "/500 msec"},
-    {"mnuStepSec", "&Sweep Step/1 sec", 1000, "/Sec"},
+    {"mnuStep1ms", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Sweep Step/1 msec"), 1, "/msec"},
+    {"mnuStep10ms", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Sweep Step/10 msec"), 10, "/10 msec"},
+    {"mnuStep100ms", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Sweep Step/100 msec"), 100,
+     "/100 msec"},
+    {"mnuStep250ms", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Sweep Step/250 msec"), 250,
+     "/250 msec"},
+    {"mnuStep500ms", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Sweep Step/500 msec"), 500,
+     "/500 msec"},
+    {"mnuStepSec", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Sweep Step/1 sec"), 1000, "/Sec"},
 }};
 
 // The SweepBox words for a value; empty for a stored value that is not on the menu.

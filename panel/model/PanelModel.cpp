@@ -13,9 +13,9 @@ namespace orvane {
 PanelModel::PanelModel(PortIo& port, std::filesystem::path bandFolder, QObject* parent)
     : QObject(parent), m_bands(std::move(bandFolder)), m_link(port, m_config)
 {
-    m_areas[index(TextArea::StandByBox)].text = QStringLiteral("Standby");
-    m_areas[index(TextArea::SweepBox)].text = QStringLiteral("Step 1Hz");
-    m_areas[index(TextArea::StepBox)].text = QStringLiteral(" Step 10 Hz");
+    m_areas[index(TextArea::StandByBox)].text = tr("Standby");
+    m_areas[index(TextArea::SweepBox)].text = tr("Step 1Hz");
+    m_areas[index(TextArea::StepBox)].text = tr(" Step 10 Hz");
     for (TextArea blank : {TextArea::OverUnderFlowBox, TextArea::MemoryBox, TextArea::OffsetBox})
         m_areas[index(blank)].text = QStringLiteral(" ");
 }
@@ -118,7 +118,7 @@ void PanelModel::storeMemoryCell()
     if (m_state.memWriteIndex >= 1 && m_state.memWriteIndex <= BandConfig::kMemoryCells) {
         const auto hertz = toHertz(m_displayValue);
         if (!hertz) {
-            notify(QStringLiteral("The frequency does not fit a memory cell; nothing was stored."));
+            notify(tr("The frequency does not fit a memory cell; nothing was stored."));
             return;
         }
         record.memCell(m_state.memWriteIndex) = *hertz;

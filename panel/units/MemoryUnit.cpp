@@ -3,6 +3,8 @@
 #include "panel/model/MemoryCells.h"
 #include "panel/model/PanelModel.h"
 
+#include <QCoreApplication>
+
 namespace orvane {
 
 void MemoryUnit::memoryClick(bool pressed)
@@ -22,7 +24,7 @@ void MemoryUnit::memoryClick(bool pressed)
     m.setDecPoint();
     m.reportActivity(PanelModel::Activity::Began);
     sendIfPositive();
-    m.announce(QStringLiteral("Memory select"));
+    m.announce(QCoreApplication::translate("orvane::MemoryUnit", "Memory select"));
 }
 
 void MemoryUnit::releaseSteps()
@@ -34,7 +36,7 @@ void MemoryUnit::releaseSteps()
     m.setDecPoint();
     m.reportActivity(PanelModel::Activity::Ended);
     sendIfPositive();
-    m.announce(QStringLiteral("Memory select off"));
+    m.announce(QCoreApplication::translate("orvane::MemoryUnit", "Memory select off"));
 }
 
 void MemoryUnit::commit()
@@ -58,7 +60,7 @@ void MemoryUnit::mwClick()
     m.showArea(TextArea::MemoryBox);
     m.showMemoryCell(1);
     m.setDecPoint();
-    m.announce(QStringLiteral("Write to memory"));
+    m.announce(QCoreApplication::translate("orvane::MemoryUnit", "Write to memory"));
 }
 
 void MemoryUnit::stepReadIndex(bool up)

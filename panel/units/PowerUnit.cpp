@@ -9,6 +9,7 @@
 #include "toolkit/Latin1.h"
 #include "toolkit/Timer.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace orvane {
@@ -82,7 +83,7 @@ void PowerUnit::switchOn()
     // The freshly powered chip gets an all-zero word at once, the frequency half a second later.
     m.link().loadZeroWord();
     m.state().memReadIndex = 1;
-    m.announce(QStringLiteral("Power on"));
+    m.announce(QCoreApplication::translate("orvane::PowerUnit", "Power on"));
 }
 
 void PowerUnit::switchOff()
@@ -101,7 +102,7 @@ void PowerUnit::switchOff()
     for (TextArea area : {TextArea::MemoryBox, TextArea::OffsetBox, TextArea::StandByBox,
                           TextArea::SweepBox, TextArea::OverUnderFlowBox, TextArea::StepBox})
         m.hideArea(area);
-    m.announce(QStringLiteral("Power off"));
+    m.announce(QCoreApplication::translate("orvane::PowerUnit", "Power off"));
 }
 
 void PowerUnit::stopTimers()
@@ -120,12 +121,12 @@ void PowerUnit::standbyClick(bool pressed)
         m.showArea(TextArea::StandByBox);
         m_standbyBlink->start(kBlinkMs);
         m.link().loadZeroWord(); // output to 0 Hz, the card stays powered
-        m.announce(QStringLiteral("Standby"));
+        m.announce(QCoreApplication::translate("orvane::PowerUnit", "Standby"));
     } else {
         m.hideArea(TextArea::StandByBox);
         m_standbyBlink->stop();
         m.tune();
-        m.announce(QStringLiteral("Active"));
+        m.announce(QCoreApplication::translate("orvane::PowerUnit", "Active"));
     }
 }
 
@@ -143,7 +144,8 @@ QString PowerUnit::minimisedCaption() const
     // "##,###,###." : grouped, with a trailing point.
     const double value = std::nearbyint(m_model.displayValue());
     const std::string grouped = formatGrouped(static_cast<std::int64_t>(value));
-    return QStringLiteral("Orvane: %1.").arg(QString::fromStdString(grouped));
+    return QCoreApplication::translate("orvane::PowerUnit", "Orvane: %1.")
+        .arg(QString::fromStdString(grouped));
 }
 
 void PowerUnit::autoHideMenuClick(bool checked)

@@ -4,6 +4,7 @@
 #include "panel/model/PanelModel.h"
 #include "toolkit/Timer.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace orvane {
@@ -33,7 +34,7 @@ void ScanUnit::scanClick(bool pressed)
         m.state().memReadIndex = 0; // the first step looks at cell 1
         scanNextCell();
         m.reportActivity(PanelModel::Activity::Began);
-        m.announce(QStringLiteral("Scanning memory"));
+        m.announce(QCoreApplication::translate("orvane::ScanUnit", "Scanning memory"));
         return;
     }
     // A scan may run with the panel switched off; the keys of a dark panel stay dead then, and
@@ -45,7 +46,7 @@ void ScanUnit::scanClick(bool pressed)
     m.setDecPoint();
     m.hideArea(TextArea::MemoryBox);
     m.reportActivity(PanelModel::Activity::Ended);
-    m.announce(QStringLiteral("Scan stopped"));
+    m.announce(QCoreApplication::translate("orvane::ScanUnit", "Scan stopped"));
 }
 
 void ScanUnit::scanNextCell()

@@ -52,6 +52,12 @@ struct AnsweringServices final : SystemServices {
         return Answer::Ok;
     }
     void notify(const QString& text) override { notices.push_back(text); }
+    std::vector<int> chooseSome(const QString&, const QString&, const QStringList&,
+                                const QString&) override
+    {
+        ADD_FAILURE() << "the band dialogs offer no list to choose from";
+        return {};
+    }
     std::vector<Box> boxes;
     std::vector<QString> notices;
 };

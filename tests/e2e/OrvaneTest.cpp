@@ -3,6 +3,7 @@
 
 #include "Program.h"
 #include "bands/BandFiles.h"
+#include "bands/BandTable.h"
 #include "settings/SettingsStore.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TinyFileSystem.h"
@@ -123,6 +124,20 @@ TEST_F(Orvane, BandFilesThatAreNotFilesNeitherStopNorHangTheStart)
     // The good band came up as saved.
     EXPECT_EQ(store().read("App_Number"), "2");
     EXPECT_TRUE(std::filesystem::is_directory(folder / "APP7.dat"));
+}
+
+TEST_F(Orvane, AFirstStartOffersBandsYetASignalStillEndsItCleanlyWritingNoBand)
+{
+    const auto folder = dir.path / "data" / "Orvane";
+    std::filesystem::remove(bandFilePath(folder, 2)); // no band anywhere: a first start
+
+    Program orvane(ORVANE_BINARY, environment());
+    ASSERT_TRUE(orvane.waitForTrace(trace(), 2)) << orvane.output();
+    // Whether or not the offer is on the screen yet, the signal is a close request.
+    EXPECT_EQ(orvane.stop(SIGTERM), 0) << orvane.output();
+    EXPECT_EQ(portWrites(readTrace(trace())), (Writes{{888, 4}, {888, 0}, {890, 1}, {888, 0}}));
+    for (int n = 1; n <= BandTable::kSlots; ++n)
+        EXPECT_FALSE(std::filesystem::exists(bandFilePath(folder, n))) << n;
 }
 
 TEST_F(Orvane, ASecondRunOnTheSameSettingsSaysSoAndTouchesNothing)

@@ -1,4 +1,5 @@
 #include "PanelFixture.h"
+#include "bands/HelpForm.h"
 #include "panel/ChoiceMenu.h"
 #include "panel/SynthConfigMenus.h"
 
@@ -90,6 +91,56 @@ TEST_F(Startup, NegativeSavedPositionIsCentred)
     // Centred, give or take the window frame the platform adds once the window is shown.
     EXPECT_NEAR(p().x() - screen.left(), (screen.width() - p().width()) / 2, 4);
     EXPECT_NEAR(p().y() - screen.top(), (screen.height() - p().height()) / 2, 4);
+}
+
+TEST_F(Startup, AnyStoredPositionLeavesTheWindowOnTheScreen)
+{
+    struct Stored {
+        const char* left;
+        const char* top;
+    };
+    const Stored cases[] = {{"60000", "1500"}, {"2147483647", "2147483647"}, {"1e30", "3.4e38"},
+                            {"1500", "60000"}, {"-2147483648", "-1e30"},     {"nan", "inf"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.left) + ", " + c.top);
+        writeSetting("Form_Left", c.left);
+        writeSetting("Form_Top", c.top);
+        start();
+        const QRect screen = p().screen()->availableGeometry();
+        // On the screen, give or take the window frame the platform adds once it is shown.
+        EXPECT_TRUE(screen.adjusted(-4, -4, 4, 4).contains(p().frameGeometry()))
+            << p().x() << "," << p().y() << " on " << screen.width() << "x" << screen.height();
+        panel.reset();
+    }
+    // A place on the screen is kept as stored: 1500 twips are 100 pixels.
+    writeSetting("Form_Left", "1500");
+    writeSetting("Form_Top", "1500");
+    start();
+    EXPECT_EQ(p().pos() - p().screen()->availableGeometry().topLeft(), QPoint(100, 100));
+}
+
+TEST_F(Startup, CtrlQQuitsThroughTheShutdownAndF1OpensTheManual)
+{
+    writeBand(2, bandRecord(2, "80m", 3500000, 4000000));
+    writeSetting("App_Number", "2");
+    start();
+    QApplication::setActiveWindow(&p());
+    takeWrites();
+
+    QTest::keyClick(&p(), Qt::Key_F1);
+    const auto helpWindows = p().findChildren<HelpForm*>();
+    ASSERT_EQ(helpWindows.size(), 1);
+    const QPointer<HelpForm> help = helpWindows[0];
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(item("mnuDDSHelp")->text(), "&Orvane Help") << "the menu text stays as designed";
+
+    QApplication::setActiveWindow(&p());
+    QTest::keyClick(&p(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(p().isVisible());
+    EXPECT_TRUE(!help || !help->isVisible()) << "shutdown closes the program's windows";
+    EXPECT_EQ(takeWrites(), (std::vector<PortWrite>{{890, 1}, {888, 0}}));
+    EXPECT_EQ(settings.read("App_Number"), "2");
+    EXPECT_TRUE(settings.read("Form_Left").has_value());
 }
 
 TEST_F(Startup, ChoosingADwellTimeChecksOnlyItAndSavesIt)

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <vector>
 
 namespace orvane::test {
 
@@ -21,11 +22,28 @@ public:
         return answer;
     }
     void notify(const QString& text) override { notices << text; }
+    // Keeps what was offered; answers with the next of `choices` (none chosen when it runs dry).
+    std::vector<int> chooseSome(const QString& title, const QString&, const QStringList& items,
+                                const QString&) override
+    {
+        offers.push_back({title, items});
+        if (choices.empty())
+            return {};
+        std::vector<int> chosen = choices.front();
+        choices.pop_front();
+        return chosen;
+    }
 
     int beeps = 0;
     QStringList questions;
     QStringList notices;
     std::deque<Answer> answers;
+    struct Offer {
+        QString title;
+        QStringList items;
+    };
+    std::vector<Offer> offers;
+    std::deque<std::vector<int>> choices;
 };
 
 } // namespace orvane::test
