@@ -7,7 +7,8 @@
 
 namespace orvane::test {
 
-// Timers that tick only when the test moves time forward, in the order their countdowns end.
+// Timers that tick only when the test moves time forward, in the order their countdowns end, and
+// a local time that stands where the test sets it. No test waits for real time.
 class ManualClock final : public Clock {
 public:
     std::unique_ptr<Timer> createTimer() override { return std::make_unique<ManualTimer>(*this); }
@@ -16,6 +17,8 @@ public:
         return std::chrono::steady_clock::time_point(std::chrono::milliseconds(m_now));
     }
     long long elapsedMs() const { return m_now; }
+    LocalTime localTime() const override { return m_localTime; }
+    void setLocalTime(const LocalTime& time) { m_localTime = time; }
 
     // Moves time on by `ms`, firing every countdown that ends on the way (a handler may start
     // or stop timers; those take part from their own start time).
@@ -92,6 +95,7 @@ private:
     };
 
     long long m_now = 0;
+    LocalTime m_localTime;
     std::vector<ManualTimer*> m_timers;
 };
 
