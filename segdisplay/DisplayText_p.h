@@ -3,6 +3,8 @@
 // What the display shows, as text: the number and clock texts and how a text lands on the cells.
 // Pure text work, no toolkit, so the rules can be checked against worked examples directly.
 
+#include "toolkit/LocalTime.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,15 +35,8 @@ struct NumberFormat {
 // The text of digital mode for `value`. Empty when the value has no text (NaN, infinity).
 std::optional<std::string> buildNumberText(double value, const NumberFormat& format);
 
-// A local date and time as the clock shows it.
-struct DateTime {
-    int year = 2000;
-    int month = 1;
-    int day = 1;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
+// A local date and time as the clock shows it: what the clock seam reads.
+using DateTime = orvane::LocalTime;
 
 // What time/date mode shows (DateType).
 enum class DateType {

@@ -3,6 +3,7 @@
 #include "segdisplay/GlintarProperties_p.h"
 #include "segdisplay/Glintar_p.h"
 #include "segdisplay/pages/FrmAbout.h"
+#include "toolkit/QtClock.h"
 
 #include <Glintar/Glintar.h>
 
@@ -19,11 +20,12 @@ constexpr int kMinCellHeight = 11;
 
 } // namespace
 
-GlintarPrivate::GlintarPrivate(Glintar* q, std::shared_ptr<Clock> clock)
-    : q(q), clock(std::move(clock))
+GlintarPrivate::GlintarPrivate(Glintar* q, std::shared_ptr<orvane::Clock> clock)
+    : q(q), clock(std::move(clock)), timBlink(this->clock->createTimer()),
+      timClock(this->clock->createTimer())
 {
-    timBlink = this->clock->createTimer([this] { blinkTick(); });
-    timClock = this->clock->createTimer([this] { clockTick(); });
+    timBlink->onTick = [this] { blinkTick(); };
+    timClock->onTick = [this] { clockTick(); };
     timClock->setInterval(kClockInterval);
 }
 
@@ -93,14 +95,15 @@ void GlintarPrivate::resizeCaptions(int count)
         captionID = 0;
 }
 
-std::unique_ptr<Glintar> GlintarPrivate::create(std::shared_ptr<Clock> clock, QWidget* parent)
+std::unique_ptr<Glintar> GlintarPrivate::create(std::shared_ptr<orvane::Clock> clock,
+                                                QWidget* parent)
 {
     return std::unique_ptr<Glintar>(new Glintar(std::move(clock), parent));
 }
 
-Glintar::Glintar(QWidget* parent) : Glintar(systemClock(), parent) {}
+Glintar::Glintar(QWidget* parent) : Glintar(std::make_shared<orvane::QtClock>(), parent) {}
 
-Glintar::Glintar(std::shared_ptr<Clock> clock, QWidget* parent)
+Glintar::Glintar(std::shared_ptr<orvane::Clock> clock, QWidget* parent)
     : QWidget(parent), d(std::make_unique<GlintarPrivate>(this, std::move(clock)))
 {
     // Every pixel comes from the backing image: nothing to clear before a paint.

@@ -1,6 +1,7 @@
 // Glintar's two repaint sequences, the blink and clock ticks, and the backing image they paint
 // into. The shapes come from the geometry; this file only gives them colours and pixels.
 
+#include "segdisplay/DisplayText_p.h"
 #include "segdisplay/Glintar_p.h"
 
 #include <QFontMetrics>
@@ -121,7 +122,7 @@ std::optional<QString> GlintarPrivate::buildModeText() const
 {
     switch (static_cast<Glintar::Mode>(geo.mode)) {
     case Glintar::Mode::TimeDate:
-        return QString::fromStdString(buildTimeText(geo.dateType, clock->now()));
+        return QString::fromStdString(buildTimeText(geo.dateType, clock->localTime()));
     case Glintar::Mode::Digital: {
         const NumberFormat format{decimals, geo.ledBitNum, leadingZeros,
                                   static_cast<SignMode>(geo.plusMinuMode)};

@@ -2,9 +2,9 @@
 
 // The state behind Glintar and the operations its files share. Internal to libglintar.
 
-#include "segdisplay/Clock_p.h"
 #include "segdisplay/OleColor_p.h"
 #include "segdisplay/geometry/Geometry.h"
+#include "toolkit/Timer.h"
 
 #include <Glintar/Glintar.h>
 #include <QImage>
@@ -54,10 +54,11 @@ enum class After {
 
 class GlintarPrivate {
 public:
-    GlintarPrivate(Glintar* q, std::shared_ptr<Clock> clock);
+    GlintarPrivate(Glintar* q, std::shared_ptr<orvane::Clock> clock);
 
     // A display on this clock (tests pass a manual one).
-    static std::unique_ptr<Glintar> create(std::shared_ptr<Clock> clock, QWidget* parent = nullptr);
+    static std::unique_ptr<Glintar> create(std::shared_ptr<orvane::Clock> clock,
+                                           QWidget* parent = nullptr);
     static GlintarPrivate& get(Glintar& control) { return *control.d; }
     static const GlintarPrivate& get(const Glintar& control) { return *control.d; }
 
@@ -91,9 +92,9 @@ public:
     void resizeCaptions(int count);
 
     Glintar* const q;
-    std::shared_ptr<Clock> clock;
-    std::unique_ptr<Timer> timBlink;
-    std::unique_ptr<Timer> timClock;
+    std::shared_ptr<orvane::Clock> clock;
+    std::unique_ptr<orvane::Timer> timBlink;
+    std::unique_ptr<orvane::Timer> timClock;
 
     // Everything that decides where things are drawn, the client size included.
     GeometryProperties geo;

@@ -1,5 +1,6 @@
 #include "QtClock.h"
 
+#include <QDateTime>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
@@ -138,6 +139,14 @@ private:
 std::unique_ptr<Timer> QtClock::createTimer()
 {
     return std::make_unique<QtTimer>();
+}
+
+LocalTime QtClock::localTime() const
+{
+    const QDateTime t = QDateTime::currentDateTime();
+    const QDate d = t.date();
+    const QTime h = t.time();
+    return {d.year(), d.month(), d.day(), h.hour(), h.minute(), h.second()};
 }
 
 } // namespace orvane

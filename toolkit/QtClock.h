@@ -12,6 +12,7 @@ public:
     {
         return std::chrono::steady_clock::now();
     }
+    LocalTime localTime() const override;
 };
 
 } // namespace orvane

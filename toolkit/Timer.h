@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/LocalTime.h"
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -34,13 +36,16 @@ public:
     std::function<void()> onTick;
 };
 
-// Where timers and the time come from: precise Qt timers and the steady clock in the program,
-// a manual clock in tests.
+// Where timers and the time come from, for the panel and the display alike: precise Qt timers,
+// the steady clock and the computer's local time in the program, a manual clock in tests.
 class Clock {
 public:
     virtual ~Clock() = default;
+    // A disabled timer with interval 0 and no onTick.
     virtual std::unique_ptr<Timer> createTimer() = 0;
     virtual std::chrono::steady_clock::time_point now() const = 0;
+    // The local date and time now, for what shows the time of day.
+    virtual LocalTime localTime() const = 0;
 };
 
 } // namespace orvane

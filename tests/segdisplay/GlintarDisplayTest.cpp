@@ -185,7 +185,7 @@ TEST_F(GlintarTest, DesignModeKeepsTheTimersStill)
 
 TEST_F(GlintarTest, ClockTickRepaintsOnlyTheSecondsThatChanged)
 {
-    clock->setNow({2000, 7, 25, 9, 5, 7});
+    clock->setLocalTime({2000, 7, 25, 9, 5, 7});
     auto g = newControl();
     g->setMode(Glintar::Mode::TimeDate);
     EXPECT_EQ(g->alphaText(), "09:05:07");
@@ -193,7 +193,7 @@ TEST_F(GlintarTest, ClockTickRepaintsOnlyTheSecondsThatChanged)
 
     clock->advance(800); // same second: nothing
     EXPECT_EQ(paintCounters(*g), PaintCounters{});
-    clock->setNow({2000, 7, 25, 9, 5, 8});
+    clock->setLocalTime({2000, 7, 25, 9, 5, 8});
     clock->advance(800);
     EXPECT_EQ(g->alphaText(), "09:05:08");
     EXPECT_EQ(paintCounters(*g), (PaintCounters{0, 1}));
@@ -204,7 +204,7 @@ TEST_F(GlintarTest, ClockTickRepaintsOnlyTheSecondsThatChanged)
     // Another mode stops the clock.
     g->setMode(Glintar::Mode::Alpha);
     resetPaintCounters(*g);
-    clock->setNow({2000, 7, 25, 9, 5, 9});
+    clock->setLocalTime({2000, 7, 25, 9, 5, 9});
     clock->advance(800);
     EXPECT_EQ(paintCounters(*g), PaintCounters{});
 }

@@ -4,9 +4,9 @@
 // where a segment lies so a test can look at its pixels.
 
 #include "FrontPanel.h"
-#include "ManualClock.h"
 #include "segdisplay/Glintar_p.h"
 #include "segdisplay/geometry/Geometry.h"
+#include "tests/support/ManualClock.h"
 
 #include <Glintar/Glintar.h>
 #include <Glintar/PropertyBag.h>
@@ -77,7 +77,8 @@ inline QPoint segmentPixel(const GeometryProperties& geo, int cell, Segment segm
 
 class GlintarTest : public testing::Test {
 protected:
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    std::shared_ptr<orvane::test::ManualClock> clock =
+        std::make_shared<orvane::test::ManualClock>();
 
     std::unique_ptr<Glintar> newControl() { return GlintarPrivate::create(clock); }
 

@@ -7,7 +7,8 @@
 
 namespace orvane::test {
 
-// Timers that tick only when the test moves time forward, in the order their countdowns end.
+// Timers that tick only when the test moves time forward, in the order their countdowns end, and
+// a local time that stands where the test sets it. No test waits for real time.
 class ManualClock final : public Clock {
 public:
     std::unique_ptr<Timer> createTimer() override { return std::make_unique<ManualTimer>(*this); }
@@ -16,6 +17,8 @@ public:
         return std::chrono::steady_clock::time_point(std::chrono::milliseconds(m_now));
     }
     long long elapsedMs() const { return m_now; }
+    LocalTime localTime() const override { return m_localTime; }
+    void setLocalTime(const LocalTime& time) { m_localTime = time; }
 
     // The program was busy for `ms`: time moves on and no timer fires on the way; those whose
     // moment passed fire at the next advance, advance(0) included, as late as the stall made them.
@@ -96,6 +99,7 @@ private:
     };
 
     long long m_now = 0;
+    LocalTime m_localTime;
     std::vector<ManualTimer*> m_timers;
 };
 

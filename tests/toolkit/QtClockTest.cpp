@@ -1,6 +1,7 @@
 #include "toolkit/QtClock.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <gtest/gtest.h>
 
 namespace orvane {
@@ -43,6 +44,19 @@ TEST(QtClock, StoppingOrSettingAnIntervalCancelsADueMoment)
     timer->startAt(clock.now());
     QCoreApplication::processEvents();
     EXPECT_EQ(ticks, 1);
+}
+
+// The calendar fields in the order and numbering a clock display shows them (months and days from
+// 1), read between two readings of Qt's own local time.
+TEST(QtClock, LocalTimeIsTheComputersLocalDateAndTime)
+{
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-999);
+    const LocalTime t = QtClock().localTime();
+    const QDateTime after = QDateTime::currentDateTime();
+    const QDateTime read(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
+    ASSERT_TRUE(read.isValid());
+    EXPECT_LE(before, read);
+    EXPECT_LE(read, after);
 }
 
 } // namespace

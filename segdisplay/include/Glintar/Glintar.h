@@ -26,9 +26,12 @@
 #include <QWidget>
 #include <memory>
 
+namespace orvane {
+class Clock;
+}
+
 namespace glintar {
 
-class Clock;
 class GlintarPrivate;
 
 class GLINTAR_EXPORT Glintar : public QWidget {
@@ -340,7 +343,7 @@ protected:
 private:
     friend class GlintarPrivate;
     // A display on another clock: the library's own tests drive its timers by hand.
-    GLINTAR_NO_EXPORT Glintar(std::shared_ptr<Clock> clock, QWidget* parent);
+    GLINTAR_NO_EXPORT Glintar(std::shared_ptr<orvane::Clock> clock, QWidget* parent);
 
     std::unique_ptr<GlintarPrivate> const d;
 };
