@@ -235,21 +235,25 @@ TEST_F(BandDialogTest, LabelsShowTheirWholeTextInAtLeastTheirPlaces)
             EXPECT_TRUE(dialog->rect().contains(widget->geometry())) << "outside the window";
             if (auto* label = qobject_cast<QLabel*>(widget)) {
                 const QRect room = label->contentsRect();
-                if (label->wordWrap())
+                if (label->wordWrap()) {
                     EXPECT_LE(label->heightForWidth(room.width()), room.height());
-                else
+                } else {
                     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room.width())
                         << "the text is wider than its label";
+                }
                 EXPECT_LE(label->fontMetrics().height(), room.height());
             } else if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget)) {
                 EXPECT_LE(widget->sizeHint().height(), widget->height());
-                if (!qobject_cast<QLineEdit*>(widget))
+                if (!qobject_cast<QLineEdit*>(widget)) {
                     EXPECT_LE(widget->sizeHint().width(), widget->width());
+                }
             }
-            for (QWidget* other : controls)
-                if (other != widget && other->isVisible() && other->parentWidget() == dialog)
+            for (QWidget* other : controls) {
+                if (other != widget && other->isVisible() && other->parentWidget() == dialog) {
                     EXPECT_FALSE(widget->geometry().intersects(other->geometry()))
                         << "overlaps " << other->objectName().toStdString();
+                }
+            }
         }
         dialog->close();
     }
