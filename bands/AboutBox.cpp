@@ -2,15 +2,19 @@
 
 #include "OrvaneVersion.h"
 
+#include <QCoreApplication>
+
 namespace orvane {
 
 std::unique_ptr<QMessageBox> makeAboutBox(QWidget* parent)
 {
     auto box = std::make_unique<QMessageBox>(
         QMessageBox::NoIcon,
-        QStringLiteral("Orvane V%1")
+        QCoreApplication::translate("orvane::AboutBox", "Orvane V%1")
             .arg(QLatin1String(kVersion.data(), static_cast<qsizetype>(kVersion.size()))),
-        QStringLiteral("The front panel for AD9850 and AD9851 DDS VFOs."), QMessageBox::Ok, parent);
+        QCoreApplication::translate("orvane::AboutBox",
+                                    "The front panel for AD9850 and AD9851 DDS VFOs."),
+        QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("AboutBox"));
     return box;
 }

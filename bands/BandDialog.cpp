@@ -96,7 +96,7 @@ BandDialog::BandDialog(const Kind& kind, int band, BandTable& table, BandDialogH
 {
     setObjectName(QString::fromLatin1(kind.formName));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromLatin1(kind.captionPrefix) + QString::number(band));
+    setWindowTitle(tr(kind.captionPrefix) + QString::number(band));
 
     auto* grid = new QGridLayout;
     // Margins, gaps and least column widths put every control at its place in twips when the
@@ -129,8 +129,7 @@ BandDialog::BandDialog(const Kind& kind, int band, BandTable& table, BandDialogH
     grid->addWidget(m_text4, 3, kField);
     grid->addWidget(label(this, "HzLabel3", "Hz"), 3, kUnit);
 
-    m_offsetCheck =
-        styled(new QCheckBox(QStringLiteral("Offset VFO"), this), "OffsetCheck", 1920, 375);
+    m_offsetCheck = styled(new QCheckBox(tr("Offset VFO"), this), "OffsetCheck", 1920, 375);
     grid->addWidget(m_offsetCheck, 4, kLabel);
     m_plusMinusLabel2 = keepRoom(label(this, "PlusMinusLabel2", "(+/-)"));
     grid->addWidget(m_plusMinusLabel2, 4, kSign);
@@ -140,19 +139,17 @@ BandDialog::BandDialog(const Kind& kind, int band, BandTable& table, BandDialogH
     grid->addWidget(m_hzLabel4, 4, kUnit);
 
     if (kind.hasNote) {
-        m_noteLabel = keepRoom(
-            styled(new QLabel(QStringLiteral("Enter a Positive offset for L.O. ABOVE, or a "
-                                             "negative offset for L.O. BELOW."),
-                              this),
-                   "NoteLabel", 5775, 495, 9.75));
+        m_noteLabel = keepRoom(styled(new QLabel(tr("Enter a Positive offset for L.O. ABOVE, or a "
+                                                    "negative offset for L.O. BELOW."),
+                                                 this),
+                                      "NoteLabel", 5775, 495, 9.75));
         m_noteLabel->setWordWrap(true);
         grid->addWidget(m_noteLabel, 5, kLabel, 1, 4);
     }
     grid->setRowStretch(6, 1);
 
-    auto* cancel =
-        named(new QPushButton(QStringLiteral("Cancel"), this), kind.cancelName, 1455, 495);
-    auto* save = named(new QPushButton(QStringLiteral("Save"), this), "AppConfigDone", 1455, 495);
+    auto* cancel = named(new QPushButton(tr("Cancel"), this), kind.cancelName, 1455, 495);
+    auto* save = named(new QPushButton(tr("Save"), this), "AppConfigDone", 1455, 495);
     // Enter in a field saves, Escape cancels.
     cancel->setAutoDefault(false);
     save->setDefault(true);
@@ -222,8 +219,8 @@ std::optional<std::int32_t> BandDialog::readHertz(QLineEdit* field, const QStrin
     // A frequency field holds a signed 32-bit number of hertz; wrapping a larger one round would
     // store a frequency nobody typed.
     m_services.ask(windowTitle(),
-                   QStringLiteral("%1: \"%2\" is out of range. Enter a whole number of hertz "
-                                  "from %3 to %4. Nothing was saved.")
+                   tr("%1: \"%2\" is out of range. Enter a whole number of hertz "
+                      "from %3 to %4. Nothing was saved.")
                        .arg(name, field->text().trimmed())
                        .arg(std::numeric_limits<std::int32_t>::min())
                        .arg(std::numeric_limits<std::int32_t>::max()),
@@ -238,16 +235,16 @@ void BandDialog::save()
     Fields fields;
     fields.typedName = m_text1->text();
     fields.typedStart = parseNumber(m_text2->text().toStdString());
-    const auto start = readHertz(m_text2, QStringLiteral("Start Frequency"));
+    const auto start = readHertz(m_text2, tr("Start Frequency"));
     if (!start)
         return;
-    const auto end = readHertz(m_text3, QStringLiteral("End Frequency"));
+    const auto end = readHertz(m_text3, tr("End Frequency"));
     if (!end)
         return;
-    const auto correction = readHertz(m_text4, QStringLiteral("VFO Correction"));
+    const auto correction = readHertz(m_text4, tr("VFO Correction"));
     if (!correction)
         return;
-    const auto offset = readHertz(m_text5, QStringLiteral("Offset VFO"));
+    const auto offset = readHertz(m_text5, tr("Offset VFO"));
     if (!offset)
         return;
     fields.start = *start;
@@ -274,8 +271,8 @@ void BandDialog::save()
         slot = previous;
         qCWarning(lcBands) << "band" << n << "not saved:" << error.c_str();
         m_services.ask(windowTitle(),
-                       QStringLiteral("Band %1 was not saved: %2\nIts file keeps what it held "
-                                      "before.")
+                       tr("Band %1 was not saved: %2\nIts file keeps what it held "
+                          "before.")
                            .arg(n)
                            .arg(QString::fromStdString(error)),
                        SystemServices::Icon::Critical, SystemServices::Buttons::Ok);
@@ -292,15 +289,15 @@ void BandDialog::afterSave(const Fields&) {}
 
 ConfApp::ConfApp(int band, BandTable& table, BandDialogHost& host, SystemServices& services,
                  QWidget* parent)
-    : BandDialog({"ConfApp", "Configure Band #", "CancelConf", "", false}, band, table, host,
-                 services, parent)
+    : BandDialog({"ConfApp", QT_TR_NOOP("Configure Band #"), "CancelConf", "", false}, band, table,
+                 host, services, parent)
 {
 }
 
 EditApp::EditApp(int band, BandTable& table, BandDialogHost& host, SystemServices& services,
                  QWidget* parent)
-    : BandDialog({"EditApp", "Edit Band #", "CancelEdit", "0", true}, band, table, host, services,
-                 parent)
+    : BandDialog({"EditApp", QT_TR_NOOP("Edit Band #"), "CancelEdit", "0", true}, band, table, host,
+                 services, parent)
 {
     // Read afresh: the file is what the user edits. A file that cannot be read leaves the slot
     // as the table held it, and the user is told what is shown instead.
@@ -308,7 +305,7 @@ EditApp::EditApp(int band, BandTable& table, BandDialogHost& host, SystemService
     if (const std::string error = table.readBandFile(band); !error.empty()) {
         table.slot(band) = held;
         qCWarning(lcBands) << "band" << band << "not read:" << error.c_str();
-        services.notify(QStringLiteral("%1. Edit Band #%2 shows the band as Orvane last held it.")
+        services.notify(tr("%1. Edit Band #%2 shows the band as Orvane last held it.")
                             .arg(QString::fromStdString(error))
                             .arg(band));
     }
@@ -324,7 +321,7 @@ void EditApp::afterSave(const Fields& fields)
     band.bandEnd = fields.end;
     band.bandOffset = fields.offset;
     band.bandCorrection = fields.correction;
-    band.offsetBoxText = QStringLiteral("Offset %1 Hz").arg(fields.offset);
+    band.offsetBoxText = tr("Offset %1 Hz").arg(fields.offset);
     band.displayValue = fields.typedStart;
     host().activateEditedBand(band);
 }

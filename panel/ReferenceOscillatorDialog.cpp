@@ -35,11 +35,11 @@ ReferenceOscillatorDialog::ReferenceOscillatorDialog(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Reference Oscillator"));
+    setWindowTitle(tr("Reference Oscillator"));
     setFixedSize(twipsToPixels(4710), twipsToPixels(2055));
 
-    auto* label1 = place(new QLabel(QStringLiteral(" Xtal Frequency"), this), "Label1",
-                         twipsRect(240, 430, 1935, 420));
+    auto* label1 =
+        place(new QLabel(tr(" Xtal Frequency"), this), "Label1", twipsRect(240, 430, 1935, 420));
     label1->setFont(boldTwelvePoint(font()));
 
     m_refOscTextBox = place(new QLineEdit(QStringLiteral(" "), this), "RefOscTextBox",
@@ -47,19 +47,17 @@ ReferenceOscillatorDialog::ReferenceOscillatorDialog(QWidget* parent)
     m_refOscTextBox->setFont(boldTwelvePoint(font()));
     label1->setBuddy(m_refOscTextBox);
 
-    m_pll1 =
-        place(new QRadioButton(QStringLiteral("X1"), this), "PLL1", twipsRect(3840, 240, 600, 405));
-    m_pll6 =
-        place(new QRadioButton(QStringLiteral("X6"), this), "PLL6", twipsRect(3840, 720, 600, 400));
+    m_pll1 = place(new QRadioButton(tr("X1"), this), "PLL1", twipsRect(3840, 240, 600, 405));
+    m_pll6 = place(new QRadioButton(tr("X6"), this), "PLL6", twipsRect(3840, 720, 600, 400));
     auto* options = new QButtonGroup(this);
     options->addButton(m_pll1);
     options->addButton(m_pll6);
     m_pll1->setChecked(true);
 
-    auto* cancel = place(new QPushButton(QStringLiteral("Cancel"), this), "RefOscCancel",
-                         twipsRect(480, 1200, 1455, 495));
-    auto* save = place(new QPushButton(QStringLiteral("Save"), this), "RefOscButton",
-                       twipsRect(2760, 1200, 1455, 495));
+    auto* cancel =
+        place(new QPushButton(tr("Cancel"), this), "RefOscCancel", twipsRect(480, 1200, 1455, 495));
+    auto* save =
+        place(new QPushButton(tr("Save"), this), "RefOscButton", twipsRect(2760, 1200, 1455, 495));
     // Enter in the box saves, Escape cancels.
     cancel->setAutoDefault(false);
     save->setDefault(true);

@@ -5,6 +5,7 @@
 #include "files/ReadFile.h"
 #include "files/SafeSave.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 
@@ -181,8 +182,11 @@ void SettingsStore::fail(const std::string& what) const
         return;
     m_told = true;
     if (m_tellUser)
-        m_tellUser(what + " Orvane runs on with default settings where needed, and changes " +
-                   "made now may not be kept.");
+        m_tellUser(what + " " +
+                   QCoreApplication::translate("orvane::SettingsStore",
+                                               "Orvane runs on with default settings where "
+                                               "needed, and changes made now may not be kept.")
+                       .toStdString());
 }
 
 } // namespace orvane

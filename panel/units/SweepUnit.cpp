@@ -6,6 +6,7 @@
 #include "toolkit/Latin1.h"
 #include "toolkit/Timer.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace orvane {
@@ -44,7 +45,7 @@ void SweepUnit::sweepClick(bool pressed)
         m.setDisplayValue(m.band().sweepStart);
         takeStep(true);
         m.reportActivity(PanelModel::Activity::Began);
-        m.announce(QStringLiteral("Sweeping"));
+        m.announce(QCoreApplication::translate("orvane::SweepUnit", "Sweeping"));
         return;
     }
     // Nothing is sent: the output keeps the last step and the display its value.
@@ -53,7 +54,7 @@ void SweepUnit::sweepClick(bool pressed)
     m.showArea(TextArea::StepBox);
     m_nextStep->stop();
     m.reportActivity(PanelModel::Activity::Ended);
-    m.announce(QStringLiteral("Sweep stopped"));
+    m.announce(QCoreApplication::translate("orvane::SweepUnit", "Sweep stopped"));
 }
 
 void SweepUnit::sweepNextStep()
