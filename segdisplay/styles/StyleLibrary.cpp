@@ -59,7 +59,11 @@ bool exportStyle(const std::filesystem::path& file, const StyleRecord& style)
     return save(file, {encodeRecord(style)});
 }
 
-StyleLibrary::StyleLibrary(const std::filesystem::path& folder) : m_path(folder / kFileName) {}
+StyleLibrary::StyleLibrary(const std::filesystem::path& folder) : m_path(folder / kFileName)
+{
+    // What a save killed half-way left beside the library goes when the library is next opened.
+    orvane::files::removeLeftoverTemporaries(m_path);
+}
 
 bool StyleLibrary::exists() const
 {

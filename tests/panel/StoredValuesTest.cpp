@@ -7,6 +7,9 @@
 #include "panel/remote/RemoteSettings.h"
 #include "settings/SettingsKeys.h"
 
+#include <functional>
+#include <limits>
+
 namespace orvane::test {
 namespace {
 
@@ -28,7 +31,30 @@ constexpr std::string_view kExtremes[] = {
     "-1",         "7",           "65536",
 };
 
-using StoredValues = PanelTest;
+class StoredValues : public PanelTest {
+protected:
+    // Everything a person does on a panel in a minute: no step of it may end the program.
+    void useThePanel()
+    {
+        switchOn();
+        EXPECT_TRUE(tuningStep(p().model().state().stepIndex)) << "STEP has a step to cycle from";
+        click(stepButton());
+        click(stepButton(), Qt::RightButton);
+        click(key(KeypadUnit::kUp));
+        click(key(KeypadUnit::kDown), Qt::RightButton);
+        click(sweepButton());
+        clock.advance(50);
+        click(sweepButton());
+        click(scanButton());
+        clock.advance(3000);
+        click(scanButton());
+        click(memoryButton());
+        click(key(KeypadUnit::kUp));
+        click(memoryButton());
+        type("7100000");
+        enter();
+    }
+};
 
 TEST_F(StoredValues, AnyValueInAnyKeyLeavesAPanelThatWorks)
 {
@@ -46,26 +72,72 @@ TEST_F(StoredValues, AnyValueInAnyKeyLeavesAPanelThatWorks)
             writeSetting(name, value);
             start();
 
-            switchOn();
-            EXPECT_TRUE(tuningStep(p().model().state().stepIndex))
-                << "STEP has a step to cycle from";
-            click(stepButton());
-            click(stepButton(), Qt::RightButton);
-            click(key(KeypadUnit::kUp));
-            click(sweepButton());
-            clock.advance(50);
-            click(sweepButton());
-            click(scanButton());
-            clock.advance(3000);
-            click(scanButton());
-            type("7100000");
-            enter();
+            useThePanel();
             if (p().model().band().activeBand == 1) {
                 EXPECT_EQ(p().model().state().vfoRegister, 7100000) << "the keypad still tunes";
             }
             p().close();
             takeWrites();
         }
+    }
+}
+
+TEST_F(StoredValues, AnyNumberInAnyFieldOfABandFileLeavesAPanelThatWorks)
+{
+    constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kHighest = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        const char* what;
+        std::function<void(BandConfig&)> edit;
+    };
+    const Case cases[] = {
+        {"widest range",
+         [](BandConfig& b) {
+             b.startFreq = 1;
+             b.endFreq = kHighest;
+         }},
+        {"range at the top",
+         [](BandConfig& b) {
+             b.startFreq = kHighest - 1;
+             b.endFreq = kHighest;
+         }},
+        {"reversed range",
+         [](BandConfig& b) {
+             b.startFreq = kHighest;
+             b.endFreq = 1;
+         }},
+        {"offset at the top",
+         [](BandConfig& b) {
+             b.offsetOn = 1;
+             b.offsetFreq = kHighest;
+         }},
+        {"offset at the bottom",
+         [](BandConfig& b) {
+             b.offsetOn = 1;
+             b.offsetFreq = kLowest;
+         }},
+        {"correction at the top", [](BandConfig& b) { b.vfoCorrection = kHighest; }},
+        {"correction at the bottom", [](BandConfig& b) { b.vfoCorrection = kLowest; }},
+        {"cells at both ends",
+         [](BandConfig& b) {
+             b.memCell(1) = kHighest;
+             b.memCell(2) = kLowest;
+             b.memCell(20) = -1;
+         }},
+        {"flag beyond true", [](BandConfig& b) { b.offsetOn = -32768; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel.reset();
+        BandConfig band = bandRecord(1, "40m", 7000000, 7300000);
+        c.edit(band);
+        writeBand(1, band);
+        writeSetting(keys::kAppNumber, "1");
+        writeSetting(keys::kLastFrequency, "7040000");
+        start();
+        useThePanel();
+        p().close();
+        takeWrites();
     }
 }
 

@@ -207,6 +207,16 @@ TEST_F(StyleLibraryTest, AnUnreadableLibraryIsNeitherAppendedToNorRewritten)
     EXPECT_EQ(contents(library.path()), text);
 }
 
+TEST_F(StyleLibraryTest, WhatAKilledSaveLeftBesideTheLibraryGoesWhenItIsOpened)
+{
+    threeStyles();
+    const std::string before = contents(library.path());
+    put(dir.path / ".Glintar.varnok.save-x1y2z3", "half a library");
+    const StyleLibrary reopened(dir.path);
+    EXPECT_FALSE(temporaryLeftBehind());
+    EXPECT_EQ(contents(reopened.path()), before);
+}
+
 TEST_F(StyleLibraryTest, AStyleThatIsNoLongerThereIsReported)
 {
     threeStyles();
