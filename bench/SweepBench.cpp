@@ -14,6 +14,7 @@
 #include "toolkit/QtSystemServices.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -83,8 +84,10 @@ std::vector<double> runFor(double seconds)
             Qt::QueuedConnection);
     });
     probe.start();
-    QTimer::singleShot(static_cast<int>(seconds * 1000), qApp, &QCoreApplication::quit);
-    QApplication::exec();
+    // A loop of its own: quitting the application would close the window, and with it the run.
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
     probe.stop();
     QCoreApplication::sendPostedEvents(); // the probes still queued refer to `waits`
     return waits;

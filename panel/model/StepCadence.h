@@ -1,16 +1,17 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 
 namespace orvane {
 
 // The due moments of a series of timed steps (the sweep). Each step is due one rate after the
-// step before was sent. A step sent within the timer's jitter of its moment counts as sent at
-// that moment, so the timer's wake-up latency does not add up from step to step and "/msec"
-// keeps close to a thousand steps a second. A step sent later than that (the program was busy,
-// a menu held the event loop) starts the count afresh from when it went out: steps lost to a
-// stall are never made up in a burst, and no two steps are closer than the rate less the
-// jitter allowance.
+// step before was due, but never closer to the step before than the rate less the timer's
+// jitter allowance: a late wake-up costs the series only what it was late beyond the allowance,
+// so the timer's latency does not add up from step to step and "/msec" keeps close to a
+// thousand steps a second. A step half a rate late or more (the program was busy, a menu held
+// the event loop) starts the count afresh, one rate after it went out: steps lost to a stall
+// are never made up in a burst.
 class StepCadence {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
@@ -23,18 +24,23 @@ public:
     // The step that was due has been sent at `sent`: when the next one is due, `rate` on.
     TimePoint next(TimePoint sent, Duration rate)
     {
-        return arm(sent - m_due <= m_allowance ? m_due : sent, rate);
+        if (sent - m_due >= m_rate / 2)
+            return arm(sent, rate);
+        const TimePoint onTheGrid = arm(m_due, rate);
+        return m_due = std::max(onTheGrid, sent + rate - m_allowance);
     }
 
 private:
     TimePoint arm(TimePoint from, Duration rate)
     {
+        m_rate = rate;
         m_allowance = rate * kJitterPercent / 100;
         return m_due = from + rate;
     }
 
     TimePoint m_due{};
-    Duration m_allowance{}; // of the rate the pending step was armed with
+    Duration m_rate{};      // the pending step was armed with
+    Duration m_allowance{}; // a share of that rate
 };
 
 } // namespace orvane

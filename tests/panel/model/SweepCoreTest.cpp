@@ -96,8 +96,10 @@ TEST(StepCadence, EachStepIsDueOneRateAfterTheStepBeforeWasSent)
          microseconds(2000)},
         {"sent at the edge of the jitter allowance", microseconds(2100), milliseconds(1),
          microseconds(3000)},
-        {"sent later than the jitter: one rate after it went out", microseconds(3500),
-         milliseconds(1), microseconds(4500)},
+        {"sent later than the jitter: no closer than the rate less the allowance",
+         microseconds(3300), milliseconds(1), microseconds(4200)},
+        {"sent half a rate late, a stall: one rate after it went out", microseconds(4700),
+         milliseconds(1), microseconds(5700)},
         {"after a stall of many steps: one rate on, nothing made up", microseconds(20000),
          milliseconds(1), microseconds(21000)},
         {"a new rate: the next step waits the new rate", microseconds(21000), milliseconds(10),
@@ -131,9 +133,9 @@ TEST(StepCadence, NoTwoStepsCloserThanTheRateLessTheJitterAndNoDrift)
         sent = next;
         due = cadence.next(sent, rate);
     }
-    // Steps taken on time keep to the grid: twelve steps a rate apart, plus the stall and the
-    // one late step that each moved it on.
-    EXPECT_EQ(due - first, rate * 13 + microseconds(15000) + microseconds(300));
+    // Steps taken on time keep to the grid: twelve steps a rate apart, plus the stall and what
+    // the one late step was late beyond the allowance, each of which moved it on.
+    EXPECT_EQ(due - first, rate * 13 + microseconds(15000) + microseconds(300 - 100));
 }
 
 TEST(MemoryCells, WalkWrapsOnTheOldNumberAndLabelsHaveThreeDigits)
