@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -36,9 +35,9 @@ void StartupShutdown::placeWindow()
         static_cast<float>((area.height() - size.height()) / 2 * kTwipsPerPixel);
     float left = m_settings.readSingle(settings_keys::kFormLeft, centredLeft, kPositionLimits);
     float top = m_settings.readSingle(settings_keys::kFormTop, centredTop, kPositionLimits);
-    if (!(left >= 0)) // also NaN
+    if (left < 0)
         left = centredLeft;
-    if (!(top >= 0))
+    if (top < 0)
         top = centredTop;
     const auto pixels = [](float twips) {
         return twipsToPixels(static_cast<int>(std::lround(twips)));
