@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PortIo.h"
+#include "TraceFile.h"
 
 #include <memory>
 #include <string>
@@ -8,9 +8,8 @@
 namespace orvane {
 
 // A tee in front of the active backend: every write is passed on and, when it went out, appended
-// to a trace file as "<microseconds since program start> <port> <value>". Lines are buffered and
-// reach the file at flush(), which the programs call at the end of every event, so another process
-// can follow the file while the program runs.
+// to a trace file as "<microseconds since program start> <port> <value>". Lines reach the file at
+// flush(), at the end of every event.
 class TracePortIo final : public PortIo {
 public:
     TracePortIo(std::unique_ptr<PortIo> inner, const std::string& path, const PortNotice& notice);
@@ -24,8 +23,7 @@ public:
 
 private:
     std::unique_ptr<PortIo> m_inner;
-    int m_fd = -1;
-    std::string m_pending;
+    TraceFile m_file;
 };
 
 } // namespace orvane
