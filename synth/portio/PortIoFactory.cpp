@@ -103,11 +103,22 @@ std::unique_ptr<PortIo> openPortIo(const PortIoOptions& options, const PortNotic
     return withTrace(openBackend(options, notice), options, notice);
 }
 
+void PortSwitch::out32(std::uint16_t port, std::uint8_t value)
+{
+    m_backend->out32(port, value);
+    if (portRegisterOf(port) == PortRegister::Control)
+        m_lastControl = PortWrite{port, value};
+}
+
 void PortSwitch::use(std::unique_ptr<PortIo> backend)
 {
     // What the old backend still holds goes out before it is let go.
     m_backend->flush();
     m_backend = std::move(backend);
+    if (m_lastControl) {
+        m_backend->out32(m_lastControl->port, m_lastControl->value);
+        m_backend->flush();
+    }
 }
 
 } // namespace orvane

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "PortIo.h"
+#include "RecordingPortIo.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace orvane {
@@ -38,14 +40,17 @@ std::unique_ptr<PortIo> openPortIo(const PortIoOptions& options, const PortNotic
 class PortSwitch final : public PortIo {
 public:
     explicit PortSwitch(std::unique_ptr<PortIo> backend) : m_backend(std::move(backend)) {}
+    // The new backend gets the last control write at once: a card switched on in the panel is
+    // switched on where it now hangs, and a device that cannot be opened is said right away.
     void use(std::unique_ptr<PortIo> backend);
 
-    void out32(std::uint16_t port, std::uint8_t value) override { m_backend->out32(port, value); }
+    void out32(std::uint16_t port, std::uint8_t value) override;
     bool wentOut() const override { return m_backend->wentOut(); }
     void flush() override { m_backend->flush(); }
 
 private:
     std::unique_ptr<PortIo> m_backend;
+    std::optional<PortWrite> m_lastControl;
 };
 
 } // namespace orvane

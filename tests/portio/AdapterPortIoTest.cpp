@@ -5,6 +5,7 @@
 #include "synth/DoTheMath.h"
 #include "synth/portio/FtdiPortIo.h"
 #include "synth/portio/GpioPortIo.h"
+#include "synth/portio/PortIoFactory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -231,6 +232,22 @@ TEST_F(FtdiTest, UnpluggedWhileRunningIsSaidAndTheNextLoadAfterReplugReachesTheC
     const SimulatedCard card = cardAfter(kUsbDefaultPins, bus.wire);
     EXPECT_TRUE(card.powered()) << "the power state the panel holds goes out first";
     EXPECT_EQ(card.tuningWord(), static_cast<std::uint32_t>(word));
+}
+
+TEST_F(FtdiTest, AnAdapterSwitchedInWhileRunningGetsThePowerStateAtOnce)
+{
+    PortSwitch port(std::make_unique<SimPortIo>());
+    Panel panel(port);
+    panel.powerOn();
+    panel.load();
+    EXPECT_TRUE(bus.wire.empty());
+
+    port.use(open());
+    ASSERT_EQ(bus.transfers.size(), 1u) << "the panel's power state, sent on its own";
+    EXPECT_TRUE(cardAfter(kUsbDefaultPins, bus.wire).powered());
+    const double word = panel.load();
+    EXPECT_EQ(bus.transfers.size(), 2u);
+    EXPECT_EQ(cardAfter(kUsbDefaultPins, bus.wire).tuningWord(), static_cast<std::uint32_t>(word));
 }
 
 class GpioTest : public testing::Test {
