@@ -2,9 +2,23 @@
 
 namespace orvane {
 
+namespace {
+constexpr std::uint8_t kDataLines = 0x7f; // D0..D6
+constexpr std::size_t kPowerOffRow = 0x80;
+} // namespace
+
 AdapterPortIo::AdapterPortIo(const PinMap& pins, PortNotice notice)
     : m_pins(pins), m_notice(std::move(notice))
 {
+    for (std::size_t data = 0; data <= kDataLines; ++data) {
+        m_levels[data] = pinLevels(pins, static_cast<std::uint8_t>(data), 0);
+        m_levels[data | kPowerOffRow] = pinLevels(pins, static_cast<std::uint8_t>(data), 1);
+    }
+}
+
+std::uint64_t AdapterPortIo::levels() const
+{
+    return m_levels[(m_data & kDataLines) | ((m_control & 1) ? kPowerOffRow : 0)];
 }
 
 void AdapterPortIo::tell(const std::string& text) const
@@ -19,7 +33,7 @@ bool AdapterPortIo::ready()
         return m_open;
     // Once an event: a sweep with the adapter unplugged does not search the bus at every write.
     m_tryDue = false;
-    const AdapterStatus status = open(pinLevels(m_pins, m_data, m_control));
+    const AdapterStatus status = open(levels());
     if (!status.ok()) {
         // After "lost", an absent device is what the user already knows.
         const bool known = status.fault == m_told ||
@@ -50,7 +64,7 @@ void AdapterPortIo::out32(std::uint16_t port, std::uint8_t value)
     m_wentOut = false;
     if (!ready())
         return;
-    const AdapterStatus status = put(pinLevels(m_pins, m_data, m_control));
+    const AdapterStatus status = put(levels());
     if (!status.ok())
         return lose(status);
     m_wentOut = true;

@@ -4,6 +4,7 @@
 #include "PinMap.h"
 #include "PortIo.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -41,8 +42,12 @@ protected:
 
 private:
     bool ready();
+    std::uint64_t levels() const;
 
     PinMap m_pins;
+    // The pin levels for every data byte (D7 is no card line), the card off and on: worked out
+    // once, so a write costs a look-up.
+    std::array<std::uint64_t, 256> m_levels{};
     PortNotice m_notice;
     std::uint8_t m_data = 0;
     std::uint8_t m_control = 1; // the card off until a program says otherwise

@@ -17,13 +17,12 @@ GpioPortIo::~GpioPortIo()
     close();
 }
 
-std::vector<int> GpioPortIo::lineLevels(std::uint64_t levels) const
+const std::vector<int>& GpioPortIo::lineLevels(std::uint64_t levels)
 {
-    std::vector<int> values;
-    values.reserve(m_offsets.size());
-    for (unsigned offset : m_offsets)
-        values.push_back(static_cast<int>((levels >> offset) & 1));
-    return values;
+    m_values.resize(m_offsets.size());
+    for (std::size_t i = 0; i < m_offsets.size(); ++i)
+        m_values[i] = static_cast<int>((levels >> m_offsets[i]) & 1);
+    return m_values;
 }
 
 AdapterStatus GpioPortIo::open(std::uint64_t levels)

@@ -26,11 +26,13 @@ private:
     void close() override;
     std::string deviceName() const override { return "GPIO chip " + m_chip; }
     std::string udevRule() const override { return "60-orvane-gpio.rules"; }
-    std::vector<int> lineLevels(std::uint64_t levels) const;
+    // The level of each requested line, in m_values (reused, so a write allocates nothing).
+    const std::vector<int>& lineLevels(std::uint64_t levels);
 
     std::unique_ptr<GpioLines> m_gpio;
     std::string m_chip;
     std::vector<unsigned> m_offsets;
+    std::vector<int> m_values;
     bool m_open = false;
 };
 
