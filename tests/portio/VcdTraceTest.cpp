@@ -2,10 +2,12 @@
 // sigrok's VCD input and its SPI decoder, which shifts DATA on every rising W_CLK, W0 first.
 
 #include "synth/DoTheMath.h"
+#include "synth/portio/PortIoFactory.h"
 #include "synth/portio/SimulatedCard.h"
 #include "synth/portio/VcdTracePortIo.h"
 #include "tests/support/TempDir.h"
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -81,6 +83,26 @@ TEST(VcdTrace, DeclaresTheCardLinesAndMovesTimeForwardAtEveryWrite)
     }
     // The initial values, switch on, 122 + 124 data writes, switch off.
     EXPECT_EQ(stamps, 1 + 1 + 122 + 124 + 1);
+}
+
+TEST(VcdTrace, ChosenByTheTraceFileName)
+{
+    TempDir dir;
+    for (const auto& [name, start] :
+         {std::pair{"card.vcd", "$date"}, std::pair{"card.txt", ""}, std::pair{"vcd", ""}}) {
+        PortIoOptions options;
+        options.mode = "sim";
+        options.tracePath = (dir.path / name).string();
+        openPortIo(options, {})->out32(890, 1);
+        std::ifstream file(options.tracePath);
+        std::string first;
+        file >> first;
+        if (*start) {
+            EXPECT_EQ(first, start) << name;
+        } else {
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(first.at(0)))) << name;
+        }
+    }
 }
 
 TEST(VcdTrace, SigrokDecodesTheFortyBitsTheCardTook)
