@@ -55,4 +55,28 @@ void TraceFile::flush()
     m_pending.clear();
 }
 
+TraceTee::TraceTee(std::unique_ptr<PortIo> inner, const std::string& path, TraceFile::Mode mode,
+                   const PortNotice& notice)
+    : m_inner(std::move(inner)), m_file(path, mode, notice)
+{
+}
+
+TraceTee::~TraceTee()
+{
+    flush();
+}
+
+void TraceTee::out32(std::uint16_t port, std::uint8_t value)
+{
+    m_inner->out32(port, value);
+    if (m_file.isOpen() && m_inner->wentOut())
+        trace(port, value);
+}
+
+void TraceTee::flush()
+{
+    m_inner->flush();
+    m_file.flush();
+}
+
 } // namespace orvane

@@ -2,6 +2,7 @@
 
 #include "PortIo.h"
 
+#include <memory>
 #include <string>
 
 namespace orvane {
@@ -26,6 +27,30 @@ public:
 private:
     int m_fd = -1;
     std::string m_pending;
+};
+
+// A tee in front of the active backend: every write is passed on, and each one that went out is
+// handed to trace() in the form of the trace; the text reaches the file at flush(). A dropped
+// write has been reported by the backend and is not traced.
+class TraceTee : public PortIo {
+public:
+    ~TraceTee() override;
+    TraceTee(const TraceTee&) = delete;
+    TraceTee& operator=(const TraceTee&) = delete;
+
+    void out32(std::uint16_t port, std::uint8_t value) final;
+    void flush() final;
+    bool wentOut() const final { return m_inner->wentOut(); }
+
+protected:
+    TraceTee(std::unique_ptr<PortIo> inner, const std::string& path, TraceFile::Mode mode,
+             const PortNotice& notice);
+    virtual void trace(std::uint16_t port, std::uint8_t value) = 0;
+    TraceFile& file() { return m_file; }
+
+private:
+    std::unique_ptr<PortIo> m_inner;
+    TraceFile m_file;
 };
 
 } // namespace orvane

@@ -45,22 +45,14 @@ std::string header()
 
 VcdTracePortIo::VcdTracePortIo(std::unique_ptr<PortIo> inner, const std::string& path,
                                const PortNotice& notice)
-    : m_inner(std::move(inner)), m_file(path, TraceFile::Mode::Replace, notice),
+    : TraceTee(std::move(inner), path, TraceFile::Mode::Replace, notice),
       m_start(std::chrono::steady_clock::now())
 {
-    m_file.append(header());
+    file().append(header());
 }
 
-VcdTracePortIo::~VcdTracePortIo()
+void VcdTracePortIo::trace(std::uint16_t port, std::uint8_t value)
 {
-    flush();
-}
-
-void VcdTracePortIo::out32(std::uint16_t port, std::uint8_t value)
-{
-    m_inner->out32(port, value);
-    if (!m_file.isOpen() || !m_inner->wentOut())
-        return;
     switch (portRegisterOf(port)) {
     case PortRegister::Data:
         record(static_cast<std::uint8_t>((m_lines & kPowerLine) | (value & kDataLines)));
@@ -87,13 +79,7 @@ void VcdTracePortIo::record(std::uint8_t lines)
             text += std::string(level ? "1" : "0") + kLines[bit].id + '\n';
     }
     m_lines = lines;
-    m_file.append(text);
-}
-
-void VcdTracePortIo::flush()
-{
-    m_inner->flush();
-    m_file.flush();
+    file().append(text);
 }
 
 } // namespace orvane

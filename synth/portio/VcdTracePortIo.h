@@ -15,24 +15,16 @@ namespace orvane {
 // are put 1 ns apart, so every state of a pulse stays visible. The file is started anew, as a
 // dump has one header. Orvane drives one port at a time; the lines follow whichever port base is
 // written.
-class VcdTracePortIo final : public PortIo {
+class VcdTracePortIo final : public TraceTee {
 public:
     VcdTracePortIo(std::unique_ptr<PortIo> inner, const std::string& path,
                    const PortNotice& notice);
-    ~VcdTracePortIo() override;
-    VcdTracePortIo(const VcdTracePortIo&) = delete;
-    VcdTracePortIo& operator=(const VcdTracePortIo&) = delete;
-
-    void out32(std::uint16_t port, std::uint8_t value) override;
-    void flush() override;
-    bool wentOut() const override { return m_inner->wentOut(); }
 
 private:
+    void trace(std::uint16_t port, std::uint8_t value) override;
     // The lines as one mask: the data latch's low seven bits and the supply as bit 7.
     void record(std::uint8_t lines);
 
-    std::unique_ptr<PortIo> m_inner;
-    TraceFile m_file;
     std::chrono::steady_clock::time_point m_start;
     long long m_lastNs = 0;
     std::uint8_t m_lines = 0;
