@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -25,15 +24,15 @@ constexpr const char* kLptItems[] = {"mnuSetLpt1", "mnuSetLpt2", "mnuSetLpt3"};
 
 // The rows of the pin map, in CardLine's order.
 constexpr std::array<const char*, kCardLines> kLineCaptions{
-    QT_TRANSLATE_NOOP("orvane::PortDialog", "Serial data (D0)"),
-    QT_TRANSLATE_NOOP("orvane::PortDialog", "Word clock W_CLK (D1)"),
-    QT_TRANSLATE_NOOP("orvane::PortDialog", "Frequency update FQ_UD (D2)"),
-    QT_TRANSLATE_NOOP("orvane::PortDialog", "Chip reset RESET"),
-    QT_TRANSLATE_NOOP("orvane::PortDialog", "Card power (pin 1)"),
-    QT_TRANSLATE_NOOP("orvane::PortDialog", "Band line 1 (D3)"),
-    QT_TRANSLATE_NOOP("orvane::PortDialog", "Band line 2 (D4)"),
-    QT_TRANSLATE_NOOP("orvane::PortDialog", "Band line 3 (D5)"),
-    QT_TRANSLATE_NOOP("orvane::PortDialog", "Band line 4 (D6)")};
+    QT_TRANSLATE_NOOP("orvane::PortDialog", "Serial data"),
+    QT_TRANSLATE_NOOP("orvane::PortDialog", "Word clock W_CLK"),
+    QT_TRANSLATE_NOOP("orvane::PortDialog", "Frequency update FQ_UD"),
+    QT_TRANSLATE_NOOP("orvane::PortDialog", "Chip reset RESET (held low)"),
+    QT_TRANSLATE_NOOP("orvane::PortDialog", "Card power (high = on)"),
+    QT_TRANSLATE_NOOP("orvane::PortDialog", "Band line 1"),
+    QT_TRANSLATE_NOOP("orvane::PortDialog", "Band line 2"),
+    QT_TRANSLATE_NOOP("orvane::PortDialog", "Band line 3"),
+    QT_TRANSLATE_NOOP("orvane::PortDialog", "Band line 4")};
 
 QString faultNote(AdapterFault fault)
 {
@@ -79,12 +78,7 @@ PortDialog::PortDialog(QWidget& window, QMenu& portMenu, SettingsStore& store, P
     }
 
     auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(tr("USB adapters and GPIO chips found:")), 1);
-    auto* refreshButton = new QPushButton(tr("&Refresh"));
-    refreshButton->setObjectName("RefreshButton");
-    top->addWidget(refreshButton);
-    layout->addLayout(top);
+    layout->addWidget(new QLabel(tr("USB adapters and GPIO chips found:")));
     m_list = new QListWidget;
     m_list->setObjectName("AdapterList");
     layout->addWidget(m_list);
@@ -120,6 +114,8 @@ PortDialog::PortDialog(QWidget& window, QMenu& portMenu, SettingsStore& store, P
     layout->addWidget(m_inUseLabel);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    auto* refreshButton = buttons->addButton(tr("&Refresh"), QDialogButtonBox::ResetRole);
+    refreshButton->setObjectName("RefreshButton");
     m_testButton = buttons->addButton(tr("&Test"), QDialogButtonBox::ActionRole);
     m_testButton->setObjectName("TestButton");
     m_testButton->setToolTip(tr("Use the selected port and load the displayed frequency"));
@@ -186,11 +182,14 @@ void PortDialog::showPins(const std::string& kind, int highestPin)
     const bool usb = kind == "ftdi";
     m_pinTitle->setText(usb ? tr("Pin map (adapter pins D0..D7):")
                             : tr("Pin map (line offsets of the chip):"));
+    // The adapter's pins are named D0..D7 on its data sheet and module; a chip's lines by number.
+    const QString prefix = usb ? QStringLiteral("D") : QString();
     const PinMap defaults = usb ? kUsbDefaultPins : kGpioDefaultPins;
     const std::string stored = m_store.read(usb ? keys::kUsbPins : keys::kGpioPins).value_or("");
     const PinMap map = parsePinMap(stored, defaults, highestPin).value_or(defaults);
     for (std::size_t i = 0; i < kCardLines; ++i) {
         m_pinBoxes[i]->setMaximum(highestPin);
+        m_pinBoxes[i]->setPrefix(prefix);
         m_pinBoxes[i]->setValue(map.pins[i]);
     }
     m_refusal->clear();
