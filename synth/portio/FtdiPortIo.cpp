@@ -39,8 +39,17 @@ AdapterStatus FtdiPortIo::open(std::uint64_t levels)
     const auto chosen = std::find_if(found.begin(), found.end(), [&](const UsbAdapter& a) {
         return m_device.empty() || a.serial == m_device || a.busPath == m_device;
     });
-    if (chosen == found.end())
+    if (chosen == found.end()) {
+        // An adapter whose strings could not be read may be the one asked for: its fault (no
+        // permission, most often) is what keeps it from being found.
+        const auto unread = std::find_if(found.begin(), found.end(), [](const UsbAdapter& a) {
+            return a.fault != AdapterFault::None;
+        });
+        if (unread != found.end())
+            return {unread->fault, "the adapter at USB socket " + unread->busPath +
+                                       " could not be asked for its serial number"};
         return {AdapterFault::NoDevice, {}};
+    }
     m_adapter = *chosen;
     if (m_device.empty() && found.size() > 1)
         tell("Several USB adapters found; using " + deviceName() +

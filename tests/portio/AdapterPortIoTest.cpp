@@ -162,6 +162,10 @@ TEST_F(FtdiTest, EachFaultIsSaidOncePlainlyAndNothingIsSent)
     const Case cases[] = {
         {"none plugged in", {}, {}, {"No USB adapter A10K3XYZ found", "plugged in"}},
         {"another serial number", {kFt232h}, {}, {"No USB adapter A10K3XYZ found"}},
+        {"serial unreadable without permission",
+         {{"", "", "1-1.2", AdapterFault::NoPermission}},
+         {},
+         {"No permission", "60-orvane-usb.rules", "socket 1-1.2"}},
         {"held by the serial driver",
          {kFt232r},
          {AdapterFault::Busy, "unable to claim usb device"},
