@@ -3,8 +3,6 @@
 #include "OrvaneVersion.h"
 
 #include <QCommandLineParser>
-#include <algorithm>
-#include <array>
 #include <cstdio>
 
 namespace orvane {
@@ -12,7 +10,6 @@ namespace orvane {
 namespace {
 
 constexpr int kBadCommandLine = 2;
-constexpr std::array<const char*, 4> kPortIoModes = {"auto", "ppdev", "direct", "sim"};
 
 CommandLine badCommandLine(CommandLine command, const QString& why)
 {
@@ -27,12 +24,6 @@ QString portIoModeList()
     for (const char* mode : kPortIoModes)
         modes << QString::fromLatin1(mode);
     return modes.join(QStringLiteral(", "));
-}
-
-bool isPortIoMode(const QString& mode)
-{
-    return std::ranges::any_of(kPortIoModes,
-                               [&](const char* known) { return mode == QLatin1String(known); });
 }
 
 } // namespace
@@ -57,7 +48,8 @@ CommandLine readCommandLine(const QStringList& arguments, PortIoOptions environm
         QStringLiteral("mode"));
     const QCommandLineOption portTrace(
         QStringLiteral("port-trace"),
-        QStringLiteral("Append every port write that went out to <file> (as ORVANE_PORT_TRACE; "
+        QStringLiteral("Append every port write that went out to <file>, or write the card's "
+                       "lines as a Value Change Dump when it ends in .vcd (as ORVANE_PORT_TRACE; "
                        "this option wins)."),
         QStringLiteral("file"));
     parser.addOptions({help, version, portIo, portTrace});
@@ -83,7 +75,7 @@ CommandLine readCommandLine(const QStringList& arguments, PortIoOptions environm
     }
     if (parser.isSet(portIo)) {
         const QString mode = parser.value(portIo);
-        if (!isPortIoMode(mode))
+        if (!isPortIoMode(mode.toStdString()))
             return badCommandLine(std::move(command),
                                   QStringLiteral("--port-io must be one of %1, not '%2'.")
                                       .arg(portIoModeList(), mode));

@@ -6,6 +6,7 @@
 #include "KeyboardUnit.h"
 #include "PanelFace.h"
 #include "PanelLayout.h"
+#include "PortDialog.h"
 #include "RangeApp.h"
 #include "StartupShutdown.h"
 #include "SynthConfigMenus.h"
@@ -134,6 +135,8 @@ FrontPanel::FrontPanel(const Environment& environment, QWidget* parent)
     buildFace();
     buildMenus();
     buildUnits();
+    if (environment.portChoice)
+        addPortDialog(*environment.portChoice);
     connectKeys();
     connectModel();
     setTabOrder();
@@ -313,6 +316,18 @@ void FrontPanel::buildUnits()
     m_lifecycle = std::make_unique<StartupShutdown>(*this, m_model, m_settings,
                                                     static_cast<StartupHost&>(*this));
     m_keyboard = new KeyboardUnit(*this, *m_display->widget(), m_model, *m_keypad);
+}
+
+void FrontPanel::addPortDialog(PortChoice& choice)
+{
+    auto* portMenu = m_programMenu->findChild<QMenu*>("mnuSetPort");
+    m_portDialog = new PortDialog(*this, *portMenu, m_settings, choice, [this] {
+        m_model.setDecPoint();
+        m_model.tune();
+    });
+    m_synthMenus->setAdapterInUse(m_portDialog->adapterInUse());
+    connect(m_portDialog, &PortDialog::adapterInUseChanged, m_synthMenus.get(),
+            &SynthConfigMenus::setAdapterInUse);
 }
 
 void FrontPanel::setTabOrder()

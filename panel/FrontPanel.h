@@ -25,7 +25,9 @@ class KeyboardUnit;
 class KeypadUnit;
 class LatchKey;
 class MemoryUnit;
+class PortDialog;
 class PortIo;
+struct PortChoice;
 class PowerUnit;
 class PushKey;
 class RangeApp;
@@ -53,6 +55,8 @@ public:
         SystemServices& system;
         SettingsStore& settings;
         std::filesystem::path bandFolder;
+        // The USB adapters and GPIO chips to offer in the Port menu; none, no such item.
+        PortChoice* portChoice = nullptr;
     };
 
     explicit FrontPanel(const Environment& environment, QWidget* parent = nullptr);
@@ -82,6 +86,7 @@ private:
     void buildFace();
     void buildMenus();
     void buildUnits();
+    void addPortDialog(PortChoice& choice);
     void connectKeys();
     void connectModel();
     void setTabOrder();
@@ -156,6 +161,7 @@ private:
     RemoteControl* m_remote = nullptr;
     std::unique_ptr<StartupShutdown> m_lifecycle;
     QPointer<RangeApp> m_rangeApp;
+    PortDialog* m_portDialog = nullptr;
     bool m_closing = false;
 };
 

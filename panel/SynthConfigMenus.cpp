@@ -102,7 +102,7 @@ void SynthConfigMenus::showMenuState()
     // Qt toggles a checkable item when it is triggered; the model decides what stays checked.
     const SynthMenuState& s = state();
     for (std::size_t i = 0; i < m_portItems.size(); ++i)
-        m_portItems[i]->setChecked(s.port == static_cast<LptPort>(i));
+        m_portItems[i]->setChecked(!m_adapterInUse && s.port == static_cast<LptPort>(i));
     for (std::size_t i = 0; i < m_modeItems.size(); ++i)
         m_modeItems[i]->setChecked(s.mode == static_cast<OutputMode>(i));
     m_9850Item->setChecked(m_model.config().is9850);
@@ -111,6 +111,12 @@ void SynthConfigMenus::showMenuState()
     m_customItem->setChecked(s.customChecked);
     m_standardItem->setText(QString::fromStdString(s.standardCaption));
     m_customItem->setText(QString::fromStdString(s.customCaption));
+}
+
+void SynthConfigMenus::setAdapterInUse(bool inUse)
+{
+    m_adapterInUse = inUse;
+    showMenuState();
 }
 
 void SynthConfigMenus::showDialogOptions()

@@ -33,6 +33,8 @@ public:
     void restore();
 
     const SynthMenuState& state() const { return m_model.state(); }
+    // With the card on a USB adapter or GPIO chip no LPT item is checked.
+    void setAdapterInUse(bool inUse);
     ReferenceOscillatorDialog& referenceOscillatorDialog() { return *m_dialog; }
 
 private:
@@ -54,6 +56,7 @@ private:
     QAction* m_9851Item;
     QAction* m_standardItem;
     QAction* m_customItem;
+    bool m_adapterInUse = false;
 };
 
 } // namespace orvane

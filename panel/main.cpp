@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "FrontPanel.h"
 #include "OrvaneVersion.h"
+#include "PortChoice.h"
 #include "SingleInstance.h"
 #include "Translations.h"
 #include "bands/BandFiles.h"
@@ -47,11 +48,22 @@ int main(int argc, char* argv[])
     orvane::SettingsStore settings(
         orvane::SettingsStore::defaultPath(),
         [&](const std::string& text) { system.notify(QString::fromStdString(text)); });
-    const auto port = orvane::openPortIo(command.port, [&](const std::string& text) {
+    const orvane::PortNotice notice = [&](const std::string& text) {
         system.notify(QString::fromStdString(text));
-    });
+    };
+    const orvane::PortIoOptions options = orvane::withStoredPort(command.port, settings);
+    auto backend = std::make_unique<orvane::PortSwitch>(orvane::openBackend(options, notice));
+    orvane::PortSwitch& portSwitch = *backend;
+    const auto port = orvane::withTrace(std::move(backend), options, notice);
+    orvane::PortChoice choice{[] { return orvane::libFtdiBitBang()->list(); },
+                              [] { return orvane::libGpiodLines("orvane")->list(); },
+                              [&](const orvane::PortIoOptions& chosen) {
+                                  portSwitch.use(orvane::openBackend(chosen, notice));
+                              },
+                              options};
     orvane::QtClock clock;
-    orvane::FrontPanel panel({*port, clock, system, settings, orvane::defaultBandFolder()});
+    orvane::FrontPanel panel(
+        {*port, clock, system, settings, orvane::defaultBandFolder(), &choice});
     system.setParentWindow(&panel);
     QObject::connect(&system, &orvane::QtSystemServices::noticed, &panel,
                      &orvane::FrontPanel::showNotice);

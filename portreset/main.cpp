@@ -24,13 +24,20 @@ constexpr int kBadCommandLine = 2;
 constexpr std::string_view kUsage = R"(Usage: trellin [--help] [--version]
 
 Drives pin 1 of the parallel ports at 0x378 (LPT1) and 0x278 (LPT2) low, which
-switches the supply of an Orvane daughtercard off. Run it once at log-on.
+switches the supply of an Orvane daughtercard off; with a USB adapter or a GPIO
+chip it drives the card's power pin low. Run it once at log-on.
 
 Environment:
   ORVANE_PORTIO      auto (the default) or ppdev: the kernel's /dev/parportN
                      (needs group lp); direct: ioperm/outb (needs root);
-                     sim: the simulated card
-  ORVANE_PORT_TRACE  append every write that went out to this file
+                     sim: the simulated card; ftdi: a USB adapter in
+                     bit-bang mode; gpio: a GPIO chip (Raspberry Pi)
+  ORVANE_PORT_DEVICE ftdi: the adapter's serial number or bus path (the
+                     first adapter found when unset); gpio: the chip
+                     (gpiochip0 when unset)
+  ORVANE_PORT_PINS   the pin map, e.g. power=3 (see orvane(1))
+  ORVANE_PORT_TRACE  append every write that went out to this file (a
+                     Value Change Dump when it ends in .vcd)
 
 Exit status: 0 both writes went out; 1 a port could not be written (the
 reason is on stderr); 2 bad command line.
@@ -70,6 +77,8 @@ int main(int argc, char* argv[])
     int status = kAllCardsOff;
     for (const UsualPort& usual : kUsualPorts) {
         port->out32(usual.base + 2, kCardOff);
+        // A USB adapter sends at flush(); only then is it known whether the write went out.
+        port->flush();
         if (port->wentOut())
             continue;
         char base[8];
@@ -77,6 +86,5 @@ int main(int argc, char* argv[])
         std::cerr << "trellin: a card on " << usual.name << " (" << base << ") may still be on.\n";
         status = kPortNotReached;
     }
-    port->flush();
     return status;
 }

@@ -21,5 +21,11 @@ inline constexpr std::string_view kCustomFreqFlag = "Custom Freq Flag";
 inline constexpr std::string_view kAppNumber = "App_Number";
 inline constexpr std::string_view kLastFrequency = "Last_Frequency";
 inline constexpr std::string_view kStepIndex = "Step_Index";
+// The card on a USB adapter or GPIO chip chosen in the Port dialog: "ftdi:<serial or bus path>"
+// or "gpio:<chip>"; absent or empty for the parallel port of the LPT items. The pin maps of the
+// two kinds, in the text form "data=0,clock=1,...".
+inline constexpr std::string_view kPortAdapter = "Port_Adapter";
+inline constexpr std::string_view kUsbPins = "USB_Pins";
+inline constexpr std::string_view kGpioPins = "GPIO_Pins";
 
 } // namespace orvane::settings_keys

@@ -7,8 +7,10 @@
 namespace orvane {
 
 // The one road to the hardware. Every byte either program puts on a parallel port goes through
-// out32(); the callers rely on three things only: the latch is set when the call returns, the
-// order of calls is the order on the port, and nothing is ever read back.
+// out32(); the callers rely on three things only: the order of calls is the order on the port, the
+// writes of one event have all reached the port once flush() returns (a parallel port's latch is
+// set at once; a USB adapter sends the event's writes as one transfer), and nothing is ever read
+// back.
 class PortIo {
 public:
     virtual ~PortIo() = default;
@@ -16,7 +18,8 @@ public:
     // Whether the last out32() reached a port, real or simulated. A backend that dropped it has
     // told the user why through its PortNotice.
     virtual bool wentOut() const { return true; }
-    // Hands on whatever a backend buffers (the trace); called at the end of every event.
+    // Sends on whatever a backend buffers (a USB adapter's pin states, the trace); the programs
+    // call it at the end of every event.
     virtual void flush() {}
 };
 

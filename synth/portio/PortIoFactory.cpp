@@ -2,25 +2,65 @@
 
 #include "AutoPortIo.h"
 #include "DirectPortIo.h"
+#include "FtdiPortIo.h"
+#include "GpioPortIo.h"
 #include "PpdevPortIo.h"
 #include "SimulatedCard.h"
 #include "TracePortIo.h"
+#include "VcdTracePortIo.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace orvane {
+
+namespace {
+
+constexpr int kHighestUsbPin = 7;
+constexpr int kHighestGpioLine = 63;
+constexpr const char* kGpioConsumer = "orvane";
+constexpr const char* kDefaultGpioChip = "gpiochip0";
+
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The pin map asked for, or the adapter's default when none is; one that cannot be read is
+// said and replaced by the default rather than guessed at.
+PinMap pinsFor(const PortIoOptions& options, const PinMap& defaults, int highestPin,
+               const PortNotice& notice)
+{
+    const auto pins = parsePinMap(options.pins, defaults, highestPin);
+    if (pins)
+        return *pins;
+    if (notice)
+        notice("The pin map \"" + options.pins + "\" cannot be used (unknown line, pin out of " +
+               "range or a pin named twice); using the default " + pinMapText(defaults) + ".");
+    return defaults;
+}
+
+} // namespace
 
 PortIoOptions PortIoOptions::fromEnvironment()
 {
     PortIoOptions options;
-    if (const char* mode = std::getenv("ORVANE_PORTIO"); mode && *mode)
+    if (const std::string mode = environment("ORVANE_PORTIO"); !mode.empty())
         options.mode = mode;
-    if (const char* trace = std::getenv("ORVANE_PORT_TRACE"))
-        options.tracePath = trace;
+    options.device = environment("ORVANE_PORT_DEVICE");
+    options.pins = environment("ORVANE_PORT_PINS");
+    options.tracePath = environment("ORVANE_PORT_TRACE");
     return options;
 }
 
-namespace {
+bool isPortIoMode(const std::string& mode)
+{
+    return std::find(std::begin(kPortIoModes), std::end(kPortIoModes), mode) !=
+           std::end(kPortIoModes);
+}
+
 std::unique_ptr<PortIo> openBackend(const PortIoOptions& options, const PortNotice& notice)
 {
     const std::string& mode = options.mode;
@@ -30,20 +70,55 @@ std::unique_ptr<PortIo> openBackend(const PortIoOptions& options, const PortNoti
         return std::make_unique<PpdevPortIo>(findParports(), notice);
     if (mode == "direct")
         return std::make_unique<DirectPortIo>(notice);
+    if (mode == "ftdi")
+        return std::make_unique<FtdiPortIo>(
+            libFtdiBitBang(), options.device,
+            pinsFor(options, kUsbDefaultPins, kHighestUsbPin, notice), notice);
+    if (mode == "gpio")
+        return std::make_unique<GpioPortIo>(
+            libGpiodLines(kGpioConsumer),
+            options.device.empty() ? kDefaultGpioChip : options.device,
+            pinsFor(options, kGpioDefaultPins, kHighestGpioLine, notice), notice);
     if (mode != "auto" && notice)
-        notice("ORVANE_PORTIO=" + mode + " is not one of auto, ppdev, direct, sim; using auto.");
+        notice("ORVANE_PORTIO=" + mode + " is not one of auto, ppdev, direct, sim, ftdi, gpio; " +
+               "using auto.");
     if (!options.simulatorFallback)
         return std::make_unique<PpdevPortIo>(findParports(), notice);
     return std::make_unique<AutoPortIo>(findParports(), notice);
 }
-} // namespace
+
+std::unique_ptr<PortIo> withTrace(std::unique_ptr<PortIo> backend, const PortIoOptions& options,
+                                  const PortNotice& notice)
+{
+    const std::string& path = options.tracePath;
+    if (path.empty())
+        return backend;
+    if (path.size() > 4 && path.compare(path.size() - 4, 4, ".vcd") == 0)
+        return std::make_unique<VcdTracePortIo>(std::move(backend), path, notice);
+    return std::make_unique<TracePortIo>(std::move(backend), path, notice);
+}
 
 std::unique_ptr<PortIo> openPortIo(const PortIoOptions& options, const PortNotice& notice)
 {
-    auto backend = openBackend(options, notice);
-    if (options.tracePath.empty())
-        return backend;
-    return std::make_unique<TracePortIo>(std::move(backend), options.tracePath, notice);
+    return withTrace(openBackend(options, notice), options, notice);
+}
+
+void PortSwitch::out32(std::uint16_t port, std::uint8_t value)
+{
+    m_backend->out32(port, value);
+    if (portRegisterOf(port) == PortRegister::Control)
+        m_lastControl = PortWrite{port, value};
+}
+
+void PortSwitch::use(std::unique_ptr<PortIo> backend)
+{
+    // What the old backend still holds goes out before it is let go.
+    m_backend->flush();
+    m_backend = std::move(backend);
+    if (m_lastControl) {
+        m_backend->out32(m_lastControl->port, m_lastControl->value);
+        m_backend->flush();
+    }
 }
 
 } // namespace orvane

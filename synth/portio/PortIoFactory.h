@@ -1,16 +1,22 @@
 #pragma once
 
 #include "PortIo.h"
+#include "RecordingPortIo.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace orvane {
 
 // The backend choice both programs make the same way, from ORVANE_PORTIO (auto, ppdev, direct,
-// sim; auto when unset) and ORVANE_PORT_TRACE (a file that receives a trace of every write).
+// sim, ftdi, gpio; auto when unset), ORVANE_PORT_DEVICE (the USB adapter's serial number or bus
+// path, or the GPIO chip), ORVANE_PORT_PINS (the pin map's text form) and ORVANE_PORT_TRACE (a
+// file that receives a trace of every write; a name ending in .vcd gets a Value Change Dump).
 struct PortIoOptions {
     std::string mode = "auto";
+    std::string device;
+    std::string pins;
     std::string tracePath;
     // In auto mode, writes to a port the kernel does not offer go to the simulated card. Trellin
     // turns this off: it exists to switch real cards off, and a simulated one would only hide
@@ -19,6 +25,32 @@ struct PortIoOptions {
     static PortIoOptions fromEnvironment();
 };
 
+// The modes ORVANE_PORTIO and --port-io accept, the default first.
+inline constexpr const char* kPortIoModes[] = {"auto", "ppdev", "direct", "sim", "ftdi", "gpio"};
+bool isPortIoMode(const std::string& mode);
+
+// The backend alone, and the backend behind the trace the options ask for.
+std::unique_ptr<PortIo> openBackend(const PortIoOptions& options, const PortNotice& notice);
+std::unique_ptr<PortIo> withTrace(std::unique_ptr<PortIo> backend, const PortIoOptions& options,
+                                  const PortNotice& notice);
 std::unique_ptr<PortIo> openPortIo(const PortIoOptions& options, const PortNotice& notice);
+
+// The backend in use, which the user may change while the program runs (the Port dialog). Sits
+// under the trace, so one trace covers the whole run.
+class PortSwitch final : public PortIo {
+public:
+    explicit PortSwitch(std::unique_ptr<PortIo> backend) : m_backend(std::move(backend)) {}
+    // The new backend gets the last control write at once: a card switched on in the panel is
+    // switched on where it now hangs, and a device that cannot be opened is said right away.
+    void use(std::unique_ptr<PortIo> backend);
+
+    void out32(std::uint16_t port, std::uint8_t value) override;
+    bool wentOut() const override { return m_backend->wentOut(); }
+    void flush() override { m_backend->flush(); }
+
+private:
+    std::unique_ptr<PortIo> m_backend;
+    std::optional<PortWrite> m_lastControl;
+};
 
 } // namespace orvane

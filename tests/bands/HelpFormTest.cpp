@@ -85,6 +85,7 @@ TEST(HelpForm, ManualHasItsSectionsInOrderWithTheirColoursReadableLightAndDark)
         {"ORVANE HELP", Heading::Blue},
         {"THE INTERFACE", Heading::Blue},
         {"ACCESS TO THE PORT", Heading::Red},
+        {"A USB ADAPTER OR A RASPBERRY PI", Heading::Red},
         {"TRYING ORVANE WITHOUT HARDWARE", Heading::Red},
         {"CONFIGURING ORVANE", Heading::Blue},
         {"THE MENUS", Heading::Red},
@@ -158,6 +159,32 @@ TEST(ReadableColour, KeepsAColourThatReadsAndShiftsOneThatDoesNot)
         }
     }
     EXPECT_DOUBLE_EQ(contrastRatio(Qt::black, Qt::white), 21.0);
+}
+
+TEST(HelpForm, WiringPicturesAreCompiledInAndDraw)
+{
+    QWidget mainWindow;
+    HelpForm* help = HelpForm::showManual(&mainWindow);
+    QStringList images;
+    for (QTextBlock block = help->richTextBox()->document()->begin(); block.isValid();
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat())
+                images << format.toImageFormat().name();
+        }
+    }
+    EXPECT_EQ(images, QStringList({"qrc:/orvane/help/wiring-ft232r.svg",
+                                   "qrc:/orvane/help/wiring-raspberry-pi.svg"}));
+    for (const QString& name : images) {
+        const QVariant picture =
+            help->richTextBox()->loadResource(QTextDocument::ImageResource, QUrl(name));
+        // The browser hands the file's bytes to the document, which decodes them.
+        const QImage image = picture.typeId() == QMetaType::QByteArray
+                                 ? QImage::fromData(picture.toByteArray())
+                                 : picture.value<QImage>();
+        EXPECT_FALSE(image.isNull()) << name.toStdString();
+    }
 }
 
 TEST(HelpForm, OpensCentredAcrossTheScreenAndCanBeResized)

@@ -46,6 +46,23 @@ const TrellinCase kCases[] = {
     // auto must not fall back to the simulator here: that would report success for a card
     // nobody switched off.
     {"AutoWithoutPort", "auto", {}, true, 1, {}, {}, {"0x378", "0x278", "may still be on"}},
+    // No adapter and no GPIO chip on the test machines: said once, no simulator behind it.
+    {"UsbAdapterMissing",
+     "ftdi",
+     {},
+     false,
+     1,
+     {},
+     {},
+     {"No USB adapter found. Is it plugged in?", "may still be on"}},
+    {"GpioChipMissing",
+     "gpio",
+     {},
+     false,
+     1,
+     {},
+     {},
+     {"No GPIO chip gpiochip0 found", "may still be on"}},
     {"Help",
      "sim",
      {"--help"},

@@ -56,7 +56,8 @@ protected:
 
     void start()
     {
-        panel.emplace(FrontPanel::Environment{port, clock, system, settings, bandFolder()});
+        panel.emplace(
+            FrontPanel::Environment{port, clock, system, settings, bandFolder(), portChoice});
         panel->startUp();
         panel->show();
     }
@@ -171,6 +172,7 @@ protected:
     ManualClock clock;
     FakeSystemServices system;
     SettingsStore settings{dir.path / "Orvane.conf", [](const std::string&) {}};
+    PortChoice* portChoice = nullptr;
     std::optional<FrontPanel> panel;
 };
 

@@ -1,0 +1,40 @@
+#include "PortChoice.h"
+
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+
+namespace orvane {
+
+namespace keys = settings_keys;
+
+PortIoOptions adapterOptions(const std::string& kind, const std::string& device,
+                             const SettingsStore& store, PortIoOptions base)
+{
+    const bool pinsGiven = base.mode == kind && !base.pins.empty();
+    base.mode = kind;
+    base.device = device;
+    if (!pinsGiven)
+        base.pins = store.read(kind == "ftdi" ? keys::kUsbPins : keys::kGpioPins).value_or("");
+    return base;
+}
+
+PortIoOptions withStoredPort(PortIoOptions options, const SettingsStore& store)
+{
+    const std::string stored = store.read(keys::kPortAdapter).value_or("");
+    const std::size_t colon = stored.find(':');
+    std::string kind = stored.substr(0, colon);
+    std::string device = colon == std::string::npos ? "" : stored.substr(colon + 1);
+    if (kind != "ftdi" && kind != "gpio")
+        kind.clear();
+    if (options.mode == "ftdi" || options.mode == "gpio") {
+        // --port-io ftdi without a device takes the adapter chosen before, if it is one.
+        if (!options.device.empty() || kind != options.mode)
+            device = options.device;
+        return adapterOptions(options.mode, device, store, options);
+    }
+    if (options.mode != "auto" || kind.empty())
+        return options;
+    return adapterOptions(kind, device, store, options);
+}
+
+} // namespace orvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace orvane {
+
+// Why a USB adapter or GPIO chip could not be used, as far as the user can do something about it.
+enum class AdapterFault {
+    None,
+    NoDevice,     // nothing by that name is attached
+    Busy,         // another driver or program holds it (the serial driver, another consumer)
+    NoPermission, // the device node is not ours to open
+    Lost,         // it was there and stopped answering: unplugged, or its driver went away
+    Failed,       // anything else the library reported
+};
+
+// What the library said along with the fault.
+struct AdapterStatus {
+    AdapterFault fault = AdapterFault::None;
+    std::string detail;
+    bool ok() const { return fault == AdapterFault::None; }
+};
+
+// The sentence the user reads for a fault on `device` ("USB adapter FT232R A10K3XYZ"), with what
+// fixes it; `udevRule` names the rule file that grants access.
+std::string adapterFaultText(const std::string& device, const AdapterStatus& status,
+                             const std::string& udevRule);
+
+} // namespace orvane

@@ -1,0 +1,91 @@
+#include "FtdiPortIo.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+constexpr int kHighestPin = 7; // eight bit-bang pins, D0..D7
+}
+
+FtdiPortIo::FtdiPortIo(std::unique_ptr<UsbBitBang> usb, std::string device, const PinMap& pins,
+                       PortNotice notice)
+    : AdapterPortIo(pins, std::move(notice)), m_usb(std::move(usb)), m_device(std::move(device))
+{
+    m_adapter.serial = m_device;
+}
+
+FtdiPortIo::~FtdiPortIo()
+{
+    flush();
+    close();
+}
+
+std::string FtdiPortIo::deviceName() const
+{
+    std::string name = "USB adapter";
+    for (const std::string* part : {&m_adapter.description, &m_adapter.serial}) {
+        if (!part->empty())
+            name += " " + *part;
+    }
+    return name;
+}
+
+AdapterStatus FtdiPortIo::open(std::uint64_t levels)
+{
+    if (wiredPins(pinMap()) >> (kHighestPin + 1))
+        return {AdapterFault::Failed, "the pin map names a pin above D7"};
+    const std::vector<UsbAdapter> found = m_usb->list();
+    const auto chosen = std::find_if(found.begin(), found.end(), [&](const UsbAdapter& a) {
+        return m_device.empty() || a.serial == m_device || a.busPath == m_device;
+    });
+    if (chosen == found.end()) {
+        // An adapter whose strings could not be read may be the one asked for: its fault (no
+        // permission, most often) is what keeps it from being found.
+        const auto unread = std::find_if(found.begin(), found.end(), [](const UsbAdapter& a) {
+            return a.fault != AdapterFault::None;
+        });
+        if (unread != found.end())
+            return {unread->fault, "the adapter at USB socket " + unread->busPath +
+                                       " could not be asked for its serial number"};
+        return {AdapterFault::NoDevice, {}};
+    }
+    m_adapter = *chosen;
+    if (m_device.empty() && found.size() > 1)
+        tell("Several USB adapters found; using " + deviceName() +
+             ". Choose one in Program > Port > USB Adapter or GPIO.");
+    const AdapterStatus status =
+        m_usb->open(m_adapter, static_cast<std::uint8_t>(wiredPins(pinMap())),
+                    static_cast<std::uint8_t>(levels), kStatesPerSecond);
+    m_open = status.ok();
+    return status;
+}
+
+AdapterStatus FtdiPortIo::put(std::uint64_t levels)
+{
+    m_states.push_back(static_cast<std::uint8_t>(levels));
+    return {};
+}
+
+void FtdiPortIo::flush()
+{
+    AdapterPortIo::flush();
+    if (m_states.empty() || !m_open)
+        return;
+    const AdapterStatus status = m_usb->write(m_states);
+    m_states.clear();
+    // A failed transfer on an open adapter means it went away: only a real adapter pulled out
+    // (or reset by the kernel) gets here; the tests stand in for it with the recorder.
+    if (!status.ok())
+        lose({AdapterFault::Lost, status.detail});
+}
+
+void FtdiPortIo::close()
+{
+    m_states.clear();
+    if (m_open)
+        m_usb->close();
+    m_open = false;
+}
+
+} // namespace orvane

@@ -1,0 +1,151 @@
+// The real USB bit-bang seam over libftdi. Nothing here runs without an FT232R/FT232H on the bus
+// (none is attached to the test machines); the backend's logic above it is tested with a recorder.
+
+#include "UsbBitBang.h"
+
+#include <array>
+#include <ftdi.h>
+#include <libusb.h>
+#include <string>
+#include <unistd.h>
+
+namespace orvane {
+
+namespace {
+
+std::string busPathOf(libusb_device* device)
+{
+    std::array<std::uint8_t, 8> ports{};
+    const int count = libusb_get_port_numbers(device, ports.data(), static_cast<int>(ports.size()));
+    std::string path = std::to_string(libusb_get_bus_number(device));
+    for (int i = 0; i < count; ++i) {
+        path += i == 0 ? '-' : '.';
+        path += std::to_string(ports[static_cast<std::size_t>(i)]);
+    }
+    return path;
+}
+
+// libusb_open fails the same way for a missing permission and anything else; the device node
+// tells them apart.
+AdapterFault openFault(libusb_device* device)
+{
+    char node[32];
+    std::snprintf(node, sizeof node, "/dev/bus/usb/%03u/%03u", libusb_get_bus_number(device),
+                  libusb_get_device_address(device));
+    return ::access(node, R_OK | W_OK) != 0 ? AdapterFault::NoPermission : AdapterFault::Failed;
+}
+
+class LibFtdiBitBang final : public UsbBitBang {
+public:
+    LibFtdiBitBang() : m_ftdi(ftdi_new()) {}
+    ~LibFtdiBitBang() override
+    {
+        close();
+        if (m_ftdi)
+            ftdi_free(m_ftdi);
+    }
+    LibFtdiBitBang(const LibFtdiBitBang&) = delete;
+    LibFtdiBitBang& operator=(const LibFtdiBitBang&) = delete;
+
+    std::vector<UsbAdapter> list() override
+    {
+        std::vector<UsbAdapter> found;
+        forEachDevice([&](libusb_device* device) {
+            UsbAdapter adapter;
+            adapter.busPath = busPathOf(device);
+            std::array<char, 128> description{};
+            std::array<char, 64> serial{};
+            if (ftdi_usb_get_strings(m_ftdi, device, nullptr, 0, description.data(),
+                                     static_cast<int>(description.size()), serial.data(),
+                                     static_cast<int>(serial.size())) == 0) {
+                adapter.description = description.data();
+                adapter.serial = serial.data();
+            } else {
+                adapter.fault = openFault(device);
+            }
+            found.push_back(adapter);
+            return false;
+        });
+        return found;
+    }
+
+    AdapterStatus open(const UsbAdapter& adapter, std::uint8_t outputs, std::uint8_t levels,
+                       int statesPerSecond) override
+    {
+        close();
+        AdapterStatus status{AdapterFault::NoDevice, {}};
+        forEachDevice([&](libusb_device* device) {
+            if (busPathOf(device) != adapter.busPath)
+                return false;
+            status = openDevice(device, outputs, levels, statesPerSecond);
+            return true;
+        });
+        return status;
+    }
+
+    AdapterStatus write(const std::vector<std::uint8_t>& states) override
+    {
+        // libftdi sends up to its write chunk size (4096 bytes) in one bulk transfer; a load is
+        // 124 bytes.
+        const int size = static_cast<int>(states.size());
+        if (ftdi_write_data(m_ftdi, states.data(), size) != size)
+            return {AdapterFault::Lost, ftdi_get_error_string(m_ftdi)};
+        return {};
+    }
+
+    void close() override
+    {
+        // The pins keep their last levels when the adapter is let go: the card stays as the
+        // program left it (switched off at shutdown), instead of seeing the UART's idle levels.
+        if (m_opened)
+            ftdi_usb_close(m_ftdi);
+        m_opened = false;
+    }
+
+private:
+    template <class Visit> void forEachDevice(Visit visit)
+    {
+        ftdi_device_list* devices = nullptr;
+        if (!m_ftdi || ftdi_usb_find_all(m_ftdi, &devices, 0, 0) < 0)
+            return;
+        for (ftdi_device_list* d = devices; d; d = d->next) {
+            if (visit(d->dev))
+                break;
+        }
+        ftdi_list_free(&devices);
+    }
+
+    AdapterStatus openDevice(libusb_device* device, std::uint8_t outputs, std::uint8_t levels,
+                             int statesPerSecond)
+    {
+        switch (ftdi_usb_open_dev(m_ftdi, device)) {
+        case 0: break;
+        case -4: return {openFault(device), ftdi_get_error_string(m_ftdi)};
+        case -5:
+        case -6: return {AdapterFault::Busy, ftdi_get_error_string(m_ftdi)};
+        default: return {AdapterFault::Failed, ftdi_get_error_string(m_ftdi)};
+        }
+        m_opened = true;
+        unsigned char first = levels;
+        if (ftdi_set_bitmode(m_ftdi, outputs, BITMODE_BITBANG) < 0 ||
+            ftdi_set_baudrate(m_ftdi, statesPerSecond) < 0 ||
+            ftdi_write_data(m_ftdi, &first, 1) != 1) {
+            AdapterStatus status{AdapterFault::Failed, ftdi_get_error_string(m_ftdi)};
+            close();
+            return status;
+        }
+        return {};
+    }
+
+    ftdi_context* m_ftdi;
+    bool m_opened = false;
+};
+
+} // namespace
+
+std::unique_ptr<UsbBitBang> libFtdiBitBang()
+{
+    return std::make_unique<LibFtdiBitBang>();
+}
+
+} // namespace orvane

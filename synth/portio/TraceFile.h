@@ -1,0 +1,56 @@
+#pragma once
+
+#include "PortIo.h"
+
+#include <memory>
+#include <string>
+
+namespace orvane {
+
+// The file a port trace goes to: text is collected in memory and reaches the file at flush(),
+// which the programs call at the end of every event, so another process can follow it while the
+// program runs.
+class TraceFile {
+public:
+    enum class Mode { Append, Replace };
+
+    TraceFile(const std::string& path, Mode mode, const PortNotice& notice);
+    ~TraceFile();
+    TraceFile(const TraceFile&) = delete;
+    TraceFile& operator=(const TraceFile&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    // Collects `text`; a large backlog is written at once.
+    void append(const std::string& text);
+    void flush();
+
+private:
+    int m_fd = -1;
+    std::string m_pending;
+};
+
+// A tee in front of the active backend: every write is passed on, and each one that went out is
+// handed to trace() in the form of the trace; the text reaches the file at flush(). A dropped
+// write has been reported by the backend and is not traced.
+class TraceTee : public PortIo {
+public:
+    ~TraceTee() override;
+    TraceTee(const TraceTee&) = delete;
+    TraceTee& operator=(const TraceTee&) = delete;
+
+    void out32(std::uint16_t port, std::uint8_t value) final;
+    void flush() final;
+    bool wentOut() const final { return m_inner->wentOut(); }
+
+protected:
+    TraceTee(std::unique_ptr<PortIo> inner, const std::string& path, TraceFile::Mode mode,
+             const PortNotice& notice);
+    virtual void trace(std::uint16_t port, std::uint8_t value) = 0;
+    TraceFile& file() { return m_file; }
+
+private:
+    std::unique_ptr<PortIo> m_inner;
+    TraceFile m_file;
+};
+
+} // namespace orvane
