@@ -74,6 +74,9 @@ int main(int argc, char* argv[])
     const auto port = orvane::openPortIo(
         options, [](const std::string& text) { std::cerr << "trellin: " << text << '\n'; });
 
+    // On a USB adapter or a GPIO chip both writes reach the one card hung there, so a failure is
+    // that card's, said once and by what it hangs on.
+    const bool oneCard = options.mode == "ftdi" || options.mode == "gpio";
     int status = kAllCardsOff;
     for (const UsualPort& usual : kUsualPorts) {
         port->out32(usual.base + 2, kCardOff);
@@ -81,10 +84,16 @@ int main(int argc, char* argv[])
         port->flush();
         if (port->wentOut())
             continue;
+        status = kPortNotReached;
+        if (oneCard) {
+            std::cerr << "trellin: the card on the "
+                      << (options.mode == "ftdi" ? "USB adapter" : "GPIO chip")
+                      << " may still be on.\n";
+            break;
+        }
         char base[8];
         std::snprintf(base, sizeof base, "0x%X", usual.base);
         std::cerr << "trellin: a card on " << usual.name << " (" << base << ") may still be on.\n";
-        status = kPortNotReached;
     }
     return status;
 }

@@ -28,6 +28,7 @@ struct TrellinCase {
     Writes traced;
     std::vector<std::string> onStdout;
     std::vector<std::string> onStderr; // empty: nothing at all on stderr
+    std::vector<std::string> notOnStderr = {};
 };
 
 const TrellinCase kCases[] = {
@@ -54,7 +55,9 @@ const TrellinCase kCases[] = {
      1,
      {},
      {},
-     {"No USB adapter found. Is it plugged in?", "may still be on"}},
+     {"No USB adapter found. Is it plugged in?", "the card on the USB adapter may still be on"},
+     // One card hangs on an adapter: its fault is said once, not as two parallel ports.
+     {"LPT", "0x378"}},
     {"GpioChipMissing",
      "gpio",
      {},
@@ -62,7 +65,8 @@ const TrellinCase kCases[] = {
      1,
      {},
      {},
-     {"No GPIO chip gpiochip0 found", "may still be on"}},
+     {"No GPIO chip gpiochip0 found", "the card on the GPIO chip may still be on"},
+     {"LPT", "0x378"}},
     {"Help",
      "sim",
      {"--help"},
@@ -119,6 +123,8 @@ TEST_P(Trellin, ExitStatusOutputAndTrace)
     }
     for (const std::string& text : c.onStderr)
         EXPECT_THAT(trellin.standardError(), HasSubstr(text));
+    for (const std::string& text : c.notOnStderr)
+        EXPECT_THAT(trellin.standardError(), testing::Not(HasSubstr(text)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Trellin, testing::ValuesIn(kCases),
