@@ -51,9 +51,12 @@ AdapterStatus FtdiPortIo::open(std::uint64_t levels)
         return {AdapterFault::NoDevice, {}};
     }
     m_adapter = *chosen;
-    if (m_device.empty() && found.size() > 1)
+    // Said once: after an adapter is lost and found again the user already knows.
+    if (m_device.empty() && found.size() > 1 && !m_toldSeveral) {
+        m_toldSeveral = true;
         tell("Several USB adapters found; using " + deviceName() +
              ". Choose one in Program > Port > USB Adapter or GPIO.");
+    }
     const AdapterStatus status =
         m_usb->open(m_adapter, static_cast<std::uint8_t>(wiredPins(pinMap())),
                     static_cast<std::uint8_t>(levels), kStatesPerSecond);

@@ -40,6 +40,7 @@ private:
     std::string m_device;
     UsbAdapter m_adapter;
     bool m_open = false;
+    bool m_toldSeveral = false;
     std::vector<std::uint8_t> m_states;
 };
 

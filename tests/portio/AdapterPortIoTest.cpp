@@ -151,6 +151,23 @@ TEST_F(FtdiTest, TheAdapterIsChosenBySerialOrBusPathAndSeveralAreSaid)
     }
 }
 
+TEST_F(FtdiTest, SeveralAdaptersAreSaidOnceNotAgainAfterALoss)
+{
+    bus.adapters = {kFt232r, kFt232h};
+    auto io = open();
+    Panel panel(*io);
+    panel.powerOn();
+    bus.writeAnswer = {AdapterFault::Lost, "usb bulk write failed"};
+    panel.load();
+    bus.writeAnswer = {};
+    panel.load();
+    EXPECT_TRUE(io->wentOut());
+    ASSERT_EQ(notices.said.size(), 3u);
+    EXPECT_THAT(notices.said[0], HasSubstr("Several USB adapters"));
+    EXPECT_THAT(notices.said[1], HasSubstr("Lost"));
+    EXPECT_THAT(notices.said[2], HasSubstr("is back"));
+}
+
 TEST_F(FtdiTest, EachFaultIsSaidOncePlainlyAndNothingIsSent)
 {
     struct Case {
