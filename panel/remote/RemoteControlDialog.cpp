@@ -37,7 +37,8 @@ RemoteControlDialog::RemoteControlDialog(QWidget* parent) : QDialog(parent)
     auto* hint = new QLabel(
         tr("Station programs tune Orvane only while it is switched on. Press PWR before WSJT-X "
            "or fldigi opens the rig (Hamlib NET rigctl, localhost and the port above), or let "
-           "the program switch it on: Hamlib's option auto_power_on=1 does it on connecting."),
+           "them switch it on: the power-on command (\\set_powerstat 1, as sent by "
+           "\"rigctl -m 2 \\set_powerstat 1\") is taken as a click on PWR."),
         this);
     hint->setObjectName(QStringLiteral("RemoteHintLabel"));
     hint->setWordWrap(true);
