@@ -38,7 +38,7 @@ RemoteControlDialog::RemoteControlDialog(QWidget* parent) : QDialog(parent)
         tr("Station programs tune Orvane only while it is switched on. Press PWR before WSJT-X "
            "or fldigi opens the rig (Hamlib NET rigctl, localhost and the port above), or let "
            "them switch it on: the power-on command (\\set_powerstat 1, as sent by "
-           "\"rigctl -m 2 \\set_powerstat 1\") is taken as a click on PWR."),
+           "\"rigctl -m 2 set_powerstat 1\") is taken as a click on PWR."),
         this);
     hint->setObjectName(QStringLiteral("RemoteHintLabel"));
     hint->setWordWrap(true);
