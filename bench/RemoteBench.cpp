@@ -46,10 +46,11 @@ public:
         m_io.out32(890, 0); // supply on, so the simulated chip decodes what it is sent
         m_link.setBand(5);
     }
-    std::int32_t lastLoadHz() const override { return m_loadedHz; }
+    std::int32_t frequencyHz() const override { return m_loadedHz; }
     bool isSwitchedOn() const override { return true; }
+    void switchOn(bool) override {}
     bool isBusy() const override { return false; }
-    TuneResult tuneAsEntered(std::int32_t hz) override
+    TuneResult tune(std::int32_t hz) override
     {
         if (hz < 7000000 || hz > 7300000)
             return TuneResult::OutOfBand;

@@ -295,8 +295,14 @@ void FrontPanel::buildUnits()
         *sweepMenu, "mnuSweepRate", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "R&ate"), kSweepRates,
         m_settings, settings_keys::kSweepTime, 1, [this](int ms) { m_sweep->setRate(ms); });
 
-    m_remoteTuning = std::make_unique<RemoteTuning>(m_model);
+    m_remoteTuning = std::make_unique<RemoteTuning>(
+        m_model,
+        RemoteTuning::Handlers{[this] { m_power->pwrClick(); },
+                               [this](int n) { return m_bandMenus->loadItem(n)->isEnabled(); },
+                               [this](int n) { m_bandMenus->loadBand(n); }});
     m_remote = new RemoteControl(*this, *m_programMenu, m_settings, *m_remoteTuning, m_clock);
+    connect(m_remote, &RemoteControl::followBandChanged, this,
+            [this](bool on) { m_remoteTuning->setFollowBand(on); });
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("mnuHelp");

@@ -36,6 +36,7 @@ void RemoteControl::restore()
     const std::int32_t port = m_store.readInt32(keys::kRemotePort, kDefaultPort);
     options.port = port >= 1 && port <= 65535 ? port : kDefaultPort;
     options.allowAll = m_store.readBool(keys::kRemoteAllowAll, false);
+    options.followBand = m_store.readBool(keys::kRemoteFollowBand, true);
     m_dialog->setOptions(options);
     follow();
 }
@@ -47,6 +48,7 @@ void RemoteControl::optionsChanged()
     m_store.writeBool(keys::kRemoteEnabled, options.enabled);
     m_store.writeWhole(keys::kRemotePort, options.port);
     m_store.writeBool(keys::kRemoteAllowAll, options.allowAll);
+    m_store.writeBool(keys::kRemoteFollowBand, options.followBand);
     follow();
 }
 
@@ -55,6 +57,7 @@ void RemoteControl::follow()
 {
     const RemoteControlDialog::Options options = m_dialog->options();
     m_failure.clear();
+    emit followBandChanged(options.followBand);
     if (!options.enabled) {
         m_server->close();
         m_dialog->showStatus(tr("Remote control is off."), false);

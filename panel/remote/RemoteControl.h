@@ -34,6 +34,10 @@ public:
     RemoteServer& server() { return *m_server; }
     RemoteControlDialog& dialog() { return *m_dialog; }
 
+signals:
+    // "Change band to follow station software" as it now stands.
+    void followBandChanged(bool on);
+
 private:
     void optionsChanged();
     void follow();

@@ -28,6 +28,21 @@ RemoteControlDialog::RemoteControlDialog(QWidget* parent) : QDialog(parent)
     m_allowAll->setObjectName(QStringLiteral("RemoteAllowAllCheck"));
     m_allowAll->setToolTip(tr("Off: only programs on this computer can connect"));
 
+    m_followBand = new QCheckBox(tr("Change band to follow station software"), this);
+    m_followBand->setObjectName(QStringLiteral("RemoteFollowBandCheck"));
+    m_followBand->setToolTip(tr("A frequency in another stored band loads that band, as Band > "
+                                "Load does, and then tunes to it"));
+
+    // The question every first connection raises: why the program is refused.
+    auto* hint = new QLabel(
+        tr("Station programs tune Orvane only while it is switched on. Press PWR before WSJT-X "
+           "or fldigi opens the rig (Hamlib NET rigctl, localhost and the port above), or let "
+           "them switch it on: the power-on command (\\set_powerstat 1, as sent by "
+           "\"rigctl -m 2 set_powerstat 1\") is taken as a click on PWR."),
+        this);
+    hint->setObjectName(QStringLiteral("RemoteHintLabel"));
+    hint->setWordWrap(true);
+
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("RemoteStatusLabel"));
     m_status->setWordWrap(true);
@@ -38,21 +53,25 @@ RemoteControlDialog::RemoteControlDialog(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout;
     form->addRow(tr("TCP &port:"), m_port);
     form->addRow(QString(), m_allowAll);
+    form->addRow(QString(), m_followBand);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_enabled);
     layout->addLayout(form);
+    layout->addWidget(hint);
     layout->addWidget(m_status);
     layout->addWidget(buttons);
 
     connect(m_enabled, &QCheckBox::toggled, this, &RemoteControlDialog::optionsChanged);
     connect(m_allowAll, &QCheckBox::toggled, this, &RemoteControlDialog::optionsChanged);
+    connect(m_followBand, &QCheckBox::toggled, this, &RemoteControlDialog::optionsChanged);
     connect(m_port, &QSpinBox::valueChanged, this, &RemoteControlDialog::optionsChanged);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 RemoteControlDialog::Options RemoteControlDialog::options() const
 {
-    return {m_enabled->isChecked(), m_port->value(), m_allowAll->isChecked()};
+    return {m_enabled->isChecked(), m_port->value(), m_allowAll->isChecked(),
+            m_followBand->isChecked()};
 }
 
 void RemoteControlDialog::setOptions(const Options& options)
@@ -60,9 +79,11 @@ void RemoteControlDialog::setOptions(const Options& options)
     const QSignalBlocker blockEnabled(m_enabled);
     const QSignalBlocker blockPort(m_port);
     const QSignalBlocker blockAllowAll(m_allowAll);
+    const QSignalBlocker blockFollowBand(m_followBand);
     m_enabled->setChecked(options.enabled);
     m_port->setValue(options.port);
     m_allowAll->setChecked(options.allowAll);
+    m_followBand->setChecked(options.followBand);
 }
 
 void RemoteControlDialog::showStatus(const QString& text, bool isError)

@@ -8,7 +8,8 @@ class QSpinBox;
 
 namespace orvane {
 
-// The Remote Control dialog: on or off, the TCP port and whether other computers may connect.
+// The Remote Control dialog: on or off, the TCP port, whether other computers may connect and
+// whether a frequency in another band loads that band.
 // Every change takes effect at once (there is no OK); the owner saves it and restarts the
 // server, then says in the dialog what came of it. Not modal.
 class RemoteControlDialog : public QDialog {
@@ -18,6 +19,7 @@ public:
         bool enabled = false;
         int port = 4532;
         bool allowAll = false;
+        bool followBand = true;
     };
 
     explicit RemoteControlDialog(QWidget* parent = nullptr);
@@ -35,6 +37,7 @@ private:
     QCheckBox* m_enabled;
     QSpinBox* m_port;
     QCheckBox* m_allowAll;
+    QCheckBox* m_followBand;
     QLabel* m_status;
 };
 

@@ -41,8 +41,8 @@ bool isMissingAddress(const QTcpServer& listener)
 } // namespace
 
 struct RemoteServer::Client {
-    Client(QTcpSocket* s, RemoteRig& rig, Clock& clock)
-        : socket(s), session(rig), idle(clock.createTimer())
+    Client(QTcpSocket* s, RemoteRig& rig, rigctl::ModeMemory& mode, Clock& clock)
+        : socket(s), session(rig, mode), idle(clock.createTimer())
     {
     }
 
@@ -114,7 +114,7 @@ void RemoteServer::accept(QTcpServer& listener)
         }
         qCInfo(lcRemote) << "client" << socket->peerAddress() << socket->peerPort() << "connected";
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        auto client = std::make_unique<Client>(socket, m_rig, m_clock);
+        auto client = std::make_unique<Client>(socket, m_rig, m_mode, m_clock);
         Client* raw = client.get();
         client->idle->onTick = [this, raw] {
             qCInfo(lcRemote) << "client" << raw->socket->peerPort() << "idle too long";
@@ -142,16 +142,22 @@ void RemoteServer::serve(Client& client)
     const auto it = std::ranges::find(m_clients, &client, [](const auto& c) { return c.get(); });
     std::rotate(it, it + 1, m_clients.end());
     const QByteArray bytes = client.socket->readAll();
-    const rigctl::Session::Output out = client.session.feed(
+    client.session.append(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!out.text.empty())
-        client.socket->write(out.text.data(), static_cast<qint64>(out.text.size()));
-    if (out.close || client.socket->bytesToWrite() > kMaxUnsentBytes) {
-        if (!out.close)
-            qCWarning(lcRemote) << "client" << client.socket->peerPort()
-                                << "does not read its answers";
-        drop(client);
-        return;
+    while (const auto out = client.session.answerNext()) {
+        // Each answer leaves at once, the moment its command has done its work on the card,
+        // not at the next turn of the event loop after the display has caught up.
+        if (!out->text.empty()) {
+            client.socket->write(out->text.data(), static_cast<qint64>(out->text.size()));
+            client.socket->flush();
+        }
+        if (out->close || client.socket->bytesToWrite() > kMaxUnsentBytes) {
+            if (!out->close)
+                qCWarning(lcRemote)
+                    << "client" << client.socket->peerPort() << "does not read its answers";
+            drop(client);
+            return;
+        }
     }
     // A line begun and not ended ties up a place; it gets a short while to be finished.
     client.idle->start(client.session.holdsPartialLine() ? kPartialLineLimitMs : kIdleLimitMs);

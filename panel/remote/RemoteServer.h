@@ -51,6 +51,7 @@ private:
 
     RemoteRig& m_rig;
     Clock& m_clock;
+    rigctl::ModeMemory m_mode;
     std::vector<std::unique_ptr<QTcpServer>> m_listeners;
     std::vector<std::unique_ptr<Client>> m_clients;
     quint16 m_port = 0;

@@ -8,5 +8,6 @@ namespace orvane::settings_keys {
 inline constexpr std::string_view kRemoteEnabled = "Remote_Enabled";
 inline constexpr std::string_view kRemotePort = "Remote_Port";
 inline constexpr std::string_view kRemoteAllowAll = "Remote_AllowAll";
+inline constexpr std::string_view kRemoteFollowBand = "Remote_FollowBand";
 
 } // namespace orvane::settings_keys

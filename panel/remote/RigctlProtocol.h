@@ -2,59 +2,46 @@
 
 #include "RemoteRig.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-// The text protocol of Hamlib's rigctld, as far as a single-VFO receive-only synthesizer can
-// honour it: what Hamlib's NET rigctl backend (rig model 2) and the station programs built on it
-// send. One command a line; answers are one value a line, or "RPRT <code>" with a code of 0 or
-// below. No toolkit here: the server only moves bytes.
+// The text protocol of Hamlib's rigctld (as Hamlib 4.5.4 speaks it), as far as a single-VFO
+// synthesizer without a transmitter can honour it: what Hamlib's NET rigctl backend (rig model
+// 2) and the station programs built on it send. A line may hold several commands ("fmv",
+// "+f +m +v"); each is answered in turn, framed as rigctld frames it. No toolkit here: the
+// server only moves bytes.
 namespace orvane::rigctl {
 
-enum class Verb {
-    GetFreq,
-    SetFreq,
-    GetMode,
-    SetMode,
-    GetVfo,
-    SetVfo,
-    GetSplitVfo,
-    GetPtt,
-    SetPtt,
-    ChkVfo,
-    GetPowerstat,
-    DumpState,
-    Quit,
-    Unknown,
-    Empty, // a blank line: no answer
-};
-
-// Hamlib's error numbers, negated as they go on the wire.
+// Hamlib's error numbers (enum rig_errcode_e in hamlib/rig.h), negated as they go on the wire.
 enum class Status : int {
     Ok = 0,
     InvalidArgument = -1, // RIG_EINVAL
     Rejected = -9,        // RIG_ERJCTED
     NotAvailable = -11,   // RIG_ENAVAIL
+    PowerOff = -20,       // RIG_EPOWER: the rig is not powered on
 };
 
-struct Command {
-    Verb verb = Verb::Empty;
-    // 0 for the plain answers; for an extended answer ('+', ';', '|' or ',' before the command)
-    // the character that ends each part of it ('+' means a newline).
-    char separator = 0;
-    std::vector<std::string> args;
+// What a client set with "M" and reads back with "m": a VFO has no mode, but station programs
+// set one and check that it took. One for all clients, as a radio has one.
+struct ModeMemory {
+    std::string mode = "USB";
+    long passband = 3000;
 };
 
-// One line without its newline; a trailing carriage return is ignored.
-Command parseLine(std::string_view line);
-
-struct Reply {
-    std::string text; // empty for an empty line
-    bool close = false;
+// What a conversation with one client has established so far.
+struct Conversation {
+    // The client asked \chk_vfo, as NET rigctl clients do first: it reads the protocol 1 state.
+    bool vfoChecked = false;
 };
 
-Reply answer(const Command& command, RemoteRig& rig);
+// Answers every command on `line` (without its newline), in order.
+struct LineAnswer {
+    std::string text;
+    bool close = false; // the client said quit: send `text`, then close
+};
+LineAnswer answerLine(std::string_view line, RemoteRig& rig, ModeMemory& mode,
+                      Conversation& conversation);
 
 // Splits what a client sends into lines and refuses a line longer than kMaxLine bytes.
 class LineBuffer {
@@ -73,23 +60,29 @@ private:
     std::size_t m_start = 0;
 };
 
-// One client's conversation: bytes in, answers out, in order.
+// One client's conversation: bytes in, answers out, one line at a time, in order.
 class Session {
 public:
-    explicit Session(RemoteRig& rig) : m_rig(rig) {}
+    Session(RemoteRig& rig, ModeMemory& mode) : m_rig(rig), m_mode(mode) {}
 
     struct Output {
         std::string text;
         // The client asked to quit or sent a line that is too long: send `text`, then close.
         bool close = false;
     };
-    Output feed(std::string_view bytes);
+    void append(std::string_view bytes) { m_buffer.append(bytes); }
+    // The answer to the next complete line; nothing when no complete line is waiting. After an
+    // answer that closes, there is no more.
+    std::optional<Output> answerNext();
     bool holdsPartialLine() const { return m_buffer.holdsPartialLine(); }
 
 private:
     RemoteRig& m_rig;
+    ModeMemory& m_mode;
+    Conversation m_conversation;
     LineBuffer m_buffer;
     std::string m_line;
+    bool m_closed = false;
 };
 
 } // namespace orvane::rigctl

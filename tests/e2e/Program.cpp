@@ -1,10 +1,17 @@
 #include "Program.h"
 
+#include "synth/portio/SimulatedCard.h"
+
+#include <arpa/inet.h>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sstream>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -30,6 +37,83 @@ std::vector<std::pair<int, int>> portWrites(const std::vector<TraceLine>& trace)
     for (const TraceLine& line : trace)
         writes.emplace_back(line.port, line.value);
     return writes;
+}
+
+std::uint32_t tuningWordAfter(const std::vector<TraceLine>& trace)
+{
+    SimPortIo card;
+    for (const TraceLine& line : trace)
+        card.out32(static_cast<std::uint16_t>(line.port), static_cast<std::uint8_t>(line.value));
+    return card.card(888).tuningWord();
+}
+
+bool onPath(const char* program)
+{
+    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string run(const std::string& command)
+{
+    std::string output;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
+    ::pclose(pipe);
+    return output;
+}
+
+namespace {
+
+sockaddr_in loopback(int port)
+{
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    return address;
+}
+
+} // namespace
+
+int freeTcpPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = loopback(0);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+std::string exchange(int port, const std::string& bytes)
+{
+    const sockaddr_in address = loopback(port);
+    int fd = -1;
+    // A server just started may not listen yet: it is polled for, as a client would retry.
+    for (int attempt = 0; attempt < 250 && fd < 0; ++attempt) {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            ::close(fd);
+            fd = -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    if (fd < 0)
+        return "<cannot connect>";
+    ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    std::string answer;
+    char buffer[4096];
+    pollfd wait = {fd, POLLIN, 0};
+    while (::poll(&wait, 1, 5000) > 0) {
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            break;
+        answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return answer;
 }
 
 Program::Program(const std::string& binary, const std::map<std::string, std::string>& environment,

@@ -4,6 +4,7 @@
 // collected, and its port trace read back.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -21,6 +22,20 @@ struct TraceLine {
 std::vector<TraceLine> readTrace(const std::filesystem::path& file);
 // The (port, value) pairs of a trace.
 std::vector<std::pair<int, int>> portWrites(const std::vector<TraceLine>& trace);
+
+// The daughtercard's tuning word after the writes of a trace (the card on LPT1).
+std::uint32_t tuningWordAfter(const std::vector<TraceLine>& trace);
+
+// Whether `program` is found on PATH.
+bool onPath(const char* program);
+// Runs a shell command; what it printed on stdout and stderr.
+std::string run(const std::string& command);
+// A loopback TCP port nobody listens on just now.
+int freeTcpPort();
+// Connects to a server on loopback `port` (waiting up to five seconds for it to listen), sends
+// `bytes` and returns everything the server sent back before it closed the connection: end
+// `bytes` with a quit ("q\n") for it to close.
+std::string exchange(int port, const std::string& bytes);
 
 class Program {
 public:

@@ -5,15 +5,11 @@
 #include "Program.h"
 #include "bands/BandFiles.h"
 #include "settings/SettingsStore.h"
-#include "synth/portio/SimulatedCard.h"
 #include "tests/support/TempDir.h"
 
 #include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
@@ -21,44 +17,6 @@ namespace orvane::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool onPath(const char* program)
-{
-    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string run(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    ::pclose(pipe);
-    return output;
-}
-
-int freeTcpPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
-
-// The chip's tuning word after the writes of a trace.
-std::uint32_t tuningWordAfter(const std::vector<TraceLine>& trace)
-{
-    SimPortIo card;
-    for (const TraceLine& line : trace)
-        card.out32(static_cast<std::uint16_t>(line.port), static_cast<std::uint8_t>(line.value));
-    return card.card(888).tuningWord();
-}
 
 TEST(HamlibClient, SetsAndReadsTheFrequencyOfTheRealProgram)
 {

@@ -10,11 +10,14 @@ namespace {
 
 class Rig final : public orvane::RemoteRig {
 public:
-    std::int32_t lastLoadHz() const override { return loaded; }
+    std::int32_t frequencyHz() const override { return loaded; }
     bool isSwitchedOn() const override { return on; }
+    void switchOn(bool o) override { on = o; }
     bool isBusy() const override { return false; }
-    TuneResult tuneAsEntered(std::int32_t hz) override
+    TuneResult tune(std::int32_t hz) override
     {
+        if (!on)
+            std::abort(); // the protocol asks only a switched-on panel
         if (hz < 7000000 || hz > 7300000)
             return TuneResult::OutOfBand;
         loaded = hz;
@@ -32,18 +35,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     Rig rig;
     rig.on = (data[0] & 1) != 0;
-    orvane::rigctl::Session session(rig);
+    orvane::rigctl::ModeMemory mode;
+    orvane::rigctl::Session session(rig, mode);
     // The first byte also says where the rest is cut into reads.
     const std::size_t cut = 1 + data[0] % 7;
     std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
     while (!rest.empty()) {
-        const auto out = session.feed(rest.substr(0, cut));
+        session.append(rest.substr(0, cut));
         rest.remove_prefix(std::min(cut, rest.size()));
-        if (!out.text.empty() && out.text.back() != '\n')
-            std::abort();
+        bool closed = false;
+        while (const auto out = session.answerNext()) {
+            if (!out->text.empty() && out->text.back() != '\n')
+                std::abort();
+            closed = closed || out->close;
+        }
         if (rig.loaded < 7000000 || rig.loaded > 7300000)
             std::abort();
-        if (out.close)
+        if (closed)
             break;
     }
     return 0;

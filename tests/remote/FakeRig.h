@@ -7,13 +7,19 @@
 namespace orvane::test {
 
 // A panel as the remote control sees it: a band of 7.0 to 7.3 MHz, switched on and idle.
-// Records every frequency it was asked to take.
+// Records every frequency it was asked to take and every switch of PWR.
 class FakeRig final : public RemoteRig {
 public:
-    std::int32_t lastLoadHz() const override { return loadedHz; }
+    std::int32_t frequencyHz() const override { return loadedHz; }
     bool isSwitchedOn() const override { return switchedOn; }
+    void switchOn(bool on) override
+    {
+        if (on != switchedOn)
+            ++pwrClicks;
+        switchedOn = on;
+    }
     bool isBusy() const override { return busy; }
-    TuneResult tuneAsEntered(std::int32_t hz) override
+    TuneResult tune(std::int32_t hz) override
     {
         asked.push_back(hz);
         if (refuseAsBusy)
@@ -30,6 +36,7 @@ public:
     bool switchedOn = true;
     bool busy = false;
     bool refuseAsBusy = false; // the panel turned busy between the check and the entry
+    int pwrClicks = 0;
     std::vector<std::int32_t> asked;
 };
 

@@ -140,6 +140,26 @@ TEST_F(RemoteControlTest, SavesEachChangeAtOnceAndFollowsIt)
     EXPECT_TRUE(told.empty());
 }
 
+// "Change band to follow station software": on unless the user turned it off, stored at once,
+// and passed on to the panel every time it is set.
+TEST_F(RemoteControlTest, FollowingTheBandIsOnByDefaultAndStored)
+{
+    std::vector<bool> passedOn;
+    create();
+    QObject::connect(remote, &RemoteControl::followBandChanged, remote,
+                     [&](bool on) { passedOn.push_back(on); });
+    auto* follow = control<QCheckBox>("RemoteFollowBandCheck");
+    EXPECT_TRUE(follow->isChecked());
+    EXPECT_EQ(follow->text(), QStringLiteral("Change band to follow station software"));
+    QTest::mouseClick(follow, Qt::LeftButton);
+    EXPECT_FALSE(store.readBool(keys::kRemoteFollowBand, true));
+    EXPECT_EQ(passedOn, std::vector<bool>{false});
+
+    remote->restore(); // the next start
+    EXPECT_FALSE(control<QCheckBox>("RemoteFollowBandCheck")->isChecked());
+    EXPECT_EQ(passedOn, (std::vector<bool>{false, false}));
+}
+
 TEST_F(RemoteControlTest, APortInUseIsShownPlainlyInTheDialog)
 {
     QTcpServer other;

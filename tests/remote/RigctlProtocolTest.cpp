@@ -4,8 +4,14 @@
 
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <map>
 #include <regex>
 #include <sstream>
+
+// libhamlib-dev: the error codes are checked against the library's own header.
+#if __has_include(<hamlib/rig.h>)
+#include <hamlib/rig.h>
+#endif
 
 namespace orvane::rigctl {
 namespace {
@@ -14,7 +20,21 @@ using test::FakeRig;
 
 std::string reply(FakeRig& rig, std::string_view line)
 {
-    return answer(parseLine(line), rig).text;
+    ModeMemory mode;
+    Conversation conversation;
+    return answerLine(line, rig, mode, conversation).text;
+}
+
+// Everything a session answers to `bytes`, and whether it closed.
+Session::Output feed(Session& session, std::string_view bytes)
+{
+    session.append(bytes);
+    Session::Output all;
+    while (const auto out = session.answerNext()) {
+        all.text += out->text;
+        all.close = all.close || out->close;
+    }
+    return all;
 }
 
 // Every "RPRT n" in an answer carries 0 or a negative code: clients treat a positive one as data.
@@ -44,11 +64,9 @@ TEST_P(Answers, AsHamlibClientsExpect)
 INSTANTIATE_TEST_SUITE_P(
     Commands, Answers,
     testing::Values(
-        // The frequency of the last load, in the short and long forms, with and without a VFO.
+        // The frequency, in the short and long forms.
         Exchange{"f", "7100000\n"}, Exchange{"\\get_freq", "7100000\n"},
-        Exchange{"f VFOA", "7100000\n"}, Exchange{"f currVFO", "7100000\n"},
-        Exchange{"f VFOB", "RPRT -1\n"}, Exchange{"f\r", "7100000\n"},
-        Exchange{"  f  ", "7100000\n"},
+        Exchange{"f\r", "7100000\n"}, Exchange{"  f  ", "7100000\n"},
         // Extended answers, with each separator clients use.
         Exchange{"+f", "get_freq:\nFrequency: 7100000\nRPRT 0\n"},
         Exchange{"+\\get_freq", "get_freq:\nFrequency: 7100000\nRPRT 0\n"},
@@ -57,31 +75,63 @@ INSTANTIATE_TEST_SUITE_P(
         Exchange{",f", "get_freq:,Frequency: 7100000,RPRT 0\n"},
         Exchange{"+F 7040000", "set_freq: 7040000\nRPRT 0\n"},
         Exchange{";F 8000000", "set_freq: 8000000;RPRT -1\n"},
-        // Mode, VFO, split and PTT of a single-VFO CW oscillator without a transmitter.
-        Exchange{"m", "CW\n0\n"}, Exchange{"\\get_mode", "CW\n0\n"},
-        Exchange{"+m", "get_mode:\nMode: CW\nPassband: 0\nRPRT 0\n"},
-        Exchange{"M USB 2400", "RPRT 0\n"}, Exchange{"\\set_mode CW 0", "RPRT 0\n"},
-        Exchange{"M VFOA CW 500", "RPRT 0\n"}, Exchange{"+M CW 0", "set_mode: CW 0\nRPRT 0\n"},
-        Exchange{"M", "RPRT -1\n"}, Exchange{"M CW", "RPRT -1\n"}, Exchange{"v", "VFOA\n"},
-        Exchange{"\\get_vfo", "VFOA\n"}, Exchange{"+v", "get_vfo:\nVFO: VFOA\nRPRT 0\n"},
-        Exchange{"V VFOA", "RPRT 0\n"}, Exchange{"\\set_vfo VFOA", "RPRT 0\n"},
-        Exchange{"+V VFOA", "set_vfo: VFOA\nRPRT 0\n"}, Exchange{"V VFOB", "RPRT -1\n"},
-        Exchange{"V", "RPRT -1\n"}, Exchange{"s", "0\nVFOA\n"},
+        // Several commands on a line: each answered in turn, each in its own form.
+        Exchange{"fmv", "7100000\nUSB\n3000\nVFOA\n"},
+        Exchange{"f m v", "7100000\nUSB\n3000\nVFOA\n"},
+        Exchange{"+f +m +v", "get_freq:\nFrequency: 7100000\nRPRT 0\nget_mode:\nMode: USB\n"
+                             "Passband: 3000\nRPRT 0\nget_vfo:\nVFO: VFOA\nRPRT 0\n"},
+        Exchange{";fmv", "get_freq:;Frequency: 7100000;RPRT 0\nUSB\n3000\nVFOA\n"},
+        Exchange{"+fmv", "get_freq:\nFrequency: 7100000\nRPRT 0\nUSB\n3000\nVFOA\n"},
+        Exchange{";f;m", "get_freq:;Frequency: 7100000;RPRT 0\nget_mode:;Mode: USB;Passband: "
+                         "3000;RPRT 0\n"},
+        Exchange{"F 7040000 f", "RPRT 0\n7040000\n"},
+        // Mode: remembered as a client set it; the VFO itself has none.
+        Exchange{"m", "USB\n3000\n"}, Exchange{"\\get_mode", "USB\n3000\n"},
+        Exchange{"+m", "get_mode:\nMode: USB\nPassband: 3000\nRPRT 0\n"},
+        Exchange{"M CW 500 m", "RPRT 0\nCW\n500\n"}, Exchange{"M LSB 0 m", "RPRT 0\nLSB\n3000\n"},
+        Exchange{"M PKTUSB -1 m", "RPRT 0\nPKTUSB\n3000\n"},
+        Exchange{"+M CW 0", "set_mode: CW 0\nRPRT 0\n"},
+        Exchange{"M XYZ 0 m", "RPRT -1\nUSB\n3000\n"}, Exchange{"M CW -2", "RPRT -1\n"},
+        Exchange{"M CW wide", "RPRT -1\n"}, Exchange{"M", "RPRT -1\n"},
+        Exchange{"M CW", "RPRT -1\n"},
+        // One VFO, no split.
+        Exchange{"v", "VFOA\n"}, Exchange{"\\get_vfo", "VFOA\n"},
+        Exchange{"+v", "get_vfo:\nVFO: VFOA\nRPRT 0\n"}, Exchange{"V VFOA", "RPRT 0\n"},
+        Exchange{"\\set_vfo currVFO", "RPRT 0\n"}, Exchange{"+V VFOA", "set_vfo: VFOA\nRPRT 0\n"},
+        Exchange{"V VFOB", "RPRT -1\n"}, Exchange{"V", "RPRT -1\n"},
+        Exchange{"V ?", "VFOA \nRPRT 0\n"}, Exchange{";V ?", "set_vfo: ?;VFOA \nRPRT 0\n"},
+        Exchange{"+V ?", "set_vfo: ?\nVFOA \nRPRT 0\n"}, Exchange{"s", "0\nVFOA\n"},
         Exchange{"\\get_split_vfo", "0\nVFOA\n"},
-        Exchange{"+s", "get_split_vfo:\nSplit: 0\nTX VFO: VFOA\nRPRT 0\n"}, Exchange{"t", "0\n"},
-        Exchange{"\\get_ptt", "0\n"}, Exchange{"+t", "get_ptt:\nPTT: 0\nRPRT 0\n"},
-        Exchange{"T 1", "RPRT 0\n"}, Exchange{"\\set_ptt 0", "RPRT 0\n"},
-        Exchange{"+T 1", "set_ptt: 1\nRPRT 0\n"}, Exchange{"T on", "RPRT -1\n"},
+        Exchange{"+s", "get_split_vfo:\nSplit: 0\nTX VFO: VFOA\nRPRT 0\n"},
+        Exchange{"S 0 VFOA", "RPRT 0\n"}, Exchange{"S 1 VFOB", "RPRT -1\n"},
+        Exchange{"+\\get_vfo_info VFOA",
+                 "get_vfo_info: VFOA\nFreq: 7100000\nMode: USB\nWidth: 3000\nSplit: 0\nSatMode: "
+                 "0\nRPRT 0\n"},
+        Exchange{"\\get_vfo_info VFOA", "7100000\nUSB\n3000\n0\n0\n"},
+        Exchange{"\\get_vfo_info VFOB", "RPRT -1\n"}, Exchange{"\\get_vfo_info", "RPRT -1\n"},
+        Exchange{"\\get_lock_mode", "0\nRPRT 0\n"},
+        Exchange{"+\\get_lock_mode", "get_lock_mode:\nLocked: 0\nRPRT 0\n"},
+        // No PTT: as rigctld answers for a rig whose PTT type is None, whatever was set.
+        Exchange{"t", "RPRT -11\n"}, Exchange{"\\get_ptt", "RPRT -11\n"},
+        Exchange{"+t", "get_ptt:\nRPRT -11\n"}, Exchange{"T 1 t", "RPRT -1\nRPRT -11\n"},
+        Exchange{"\\set_ptt 0", "RPRT -1\n"}, Exchange{"+T 1", "set_ptt: 1\nRPRT -1\n"},
         Exchange{"\\chk_vfo", "0\n"}, Exchange{"+\\chk_vfo", "ChkVFO: 0\n"},
         Exchange{"\\get_powerstat", "1\n"},
         Exchange{"+\\get_powerstat", "get_powerstat:\nPower Status: 1\nRPRT 0\n"},
-        // Blank lines are not answered; anything not understood is "not available".
-        Exchange{"", ""}, Exchange{" \t ", ""}, Exchange{"\r", ""}, Exchange{"x", "RPRT -11\n"},
-        Exchange{"fx", "RPRT -11\n"}, Exchange{"\\", "RPRT -11\n"}, Exchange{"+", "RPRT -11\n"},
-        Exchange{"+xyz", "RPRT -11\n"}, Exchange{"\\bogus", "RPRT -11\n"},
-        Exchange{"\\set_level AF 0.5", "RPRT -11\n"}, Exchange{"S 1 VFOB", "RPRT -11\n"},
-        Exchange{"\\get_freqx", "RPRT -11\n"}, Exchange{"F\x01\xff", "RPRT -11\n"},
-        Exchange{"\\GET_FREQ", "RPRT -11\n"}));
+        // rigctld's commands for what this synthesizer lacks: "not available", their arguments
+        // taken as rigctld takes them.
+        Exchange{"\\set_level AF 0.5", "RPRT -11\n"},
+        Exchange{"l STRENGTH f", "RPRT -11\n7100000\n"}, Exchange{"+j", "get_rit:\nRPRT -11\n"},
+        Exchange{"\\get_clock", "RPRT -11\n"},
+        // Blank lines, control characters and anything that is no command of rigctld's are
+        // passed over without an answer, as rigctld passes over them.
+        Exchange{"", ""}, Exchange{" \t ", ""}, Exchange{"\r", ""}, Exchange{"\\", ""},
+        Exchange{"+", ""}, Exchange{"\\bogus", ""}, Exchange{"\\GET_FREQ", ""},
+        Exchange{"\\get_freqx", ""}, Exchange{"\x01\x7f", ""}, Exchange{"#f", ""},
+        Exchange{"f # f", "7100000\n"}, Exchange{"\\bogus f", "7100000\n"},
+        // Any punctuation that is no command asks for the extended form, as in rigctld.
+        Exchange{"@f", "get_freq:@Frequency: 7100000@RPRT 0\n"},
+        Exchange{"F\x01\xff", "RPRT -1\n"}));
 
 // set_freq: typed and ENTERed, or refused with nothing changed.
 struct Tuning {
@@ -106,8 +156,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Tuning{"F 7040000", "RPRT 0\n", 7040000, {7040000}},
         Tuning{"\\set_freq 7040000", "RPRT 0\n", 7040000, {7040000}},
-        Tuning{"F VFOA 7040000", "RPRT 0\n", 7040000, {7040000}},
-        Tuning{"\\set_freq currVFO 7040000", "RPRT 0\n", 7040000, {7040000}},
         Tuning{"F 7040000.000000", "RPRT 0\n", 7040000, {7040000}},
         // Floating-point clients: the nearest hertz, not the one below.
         Tuning{"F 7039999.9999", "RPRT 0\n", 7040000, {7040000}},
@@ -129,27 +177,30 @@ INSTANTIATE_TEST_SUITE_P(
         Tuning{"F 0x6b6c00", "RPRT -1\n", 7100000, {}},
         Tuning{"F 7040000Hz", "RPRT -1\n", 7100000, {}}, Tuning{"F abc", "RPRT -1\n", 7100000, {}},
         Tuning{"F", "RPRT -1\n", 7100000, {}},
-        Tuning{"F 7040000 7050000", "RPRT -1\n", 7100000, {}},
-        Tuning{"F VFOB 7040000", "RPRT -1\n", 7100000, {}},
-        Tuning{"F VFOA VFOA 7040000", "RPRT -1\n", 7100000, {}}));
+        // No VFO mode: a VFO name is no frequency.
+        Tuning{"F VFOA", "RPRT -1\n", 7100000, {}}));
 
 // Switched off, or in standby, scanning, sweeping or a memory mode, the panel's keypad does not
 // take a frequency and neither does a client; reading the frequency still works.
+// A switched-off card is "not powered on" (Hamlib's RIG_EPOWER), a busy panel "rejected".
 TEST(BusyPanel, RefusesSetFrequencyWithoutAskingThePanel)
 {
     struct State {
         const char* name;
         bool switchedOn;
         bool busy;
+        const char* code;
     };
-    for (const State& state : {State{"switched off", false, false}, State{"busy", true, true},
-                               State{"off and busy", false, true}}) {
+    for (const State& state :
+         {State{"switched off", false, false, "-20"}, State{"busy", true, true, "-9"},
+          State{"off and busy", false, true, "-20"}}) {
         SCOPED_TRACE(state.name);
         FakeRig rig;
         rig.switchedOn = state.switchedOn;
         rig.busy = state.busy;
-        EXPECT_EQ(reply(rig, "F 7040000"), "RPRT -9\n");
-        EXPECT_EQ(reply(rig, "+F 7040000"), "set_freq: 7040000\nRPRT -9\n");
+        EXPECT_EQ(reply(rig, "F 7040000"), "RPRT " + std::string(state.code) + "\n");
+        EXPECT_EQ(reply(rig, "+F 7040000"),
+                  "set_freq: 7040000\nRPRT " + std::string(state.code) + "\n");
         EXPECT_TRUE(rig.asked.empty());
         EXPECT_EQ(reply(rig, "f"), "7100000\n");
         // A malformed request stays malformed whatever the panel is doing.
@@ -165,27 +216,62 @@ TEST(BusyPanel, ABusyAnswerFromThePanelIsRejected)
     EXPECT_EQ(rig.loadedHz, 7100000);
 }
 
-TEST(PowerStatus, FollowsPwr)
+TEST(PowerStatus, ReportsAndSwitchesPwr)
 {
     FakeRig rig;
     rig.switchedOn = false;
     EXPECT_EQ(reply(rig, "\\get_powerstat"), "0\n");
-    rig.switchedOn = true;
-    EXPECT_EQ(reply(rig, "\\get_powerstat"), "1\n");
+    EXPECT_EQ(reply(rig, "\\set_powerstat 1 \\get_powerstat"), "RPRT 0\n1\n");
+    EXPECT_EQ(rig.pwrClicks, 1);
+    // Already on: no second click, which would switch it off.
+    EXPECT_EQ(reply(rig, "+\\set_powerstat 1"), "set_powerstat: 1\nRPRT 0\n");
+    EXPECT_EQ(rig.pwrClicks, 1);
+    EXPECT_EQ(reply(rig, "\\set_powerstat 0"), "RPRT 0\n");
+    EXPECT_FALSE(rig.switchedOn);
+    for (const char* line : {"\\set_powerstat 2", "\\set_powerstat on", "\\set_powerstat"})
+        EXPECT_EQ(reply(rig, line), "RPRT -1\n") << line;
+    EXPECT_EQ(rig.pwrClicks, 2);
+}
+
+// The codes on the wire are Hamlib's own, as the installed library defines them.
+#if __has_include(<hamlib/rig.h>)
+TEST(Status, CodesAreHamlibs)
+{
+    EXPECT_EQ(static_cast<int>(Status::InvalidArgument), -RIG_EINVAL);
+    EXPECT_EQ(static_cast<int>(Status::Rejected), -RIG_ERJCTED);
+    EXPECT_EQ(static_cast<int>(Status::NotAvailable), -RIG_ENAVAIL);
+    EXPECT_EQ(static_cast<int>(Status::PowerOff), -RIG_EPOWER);
+}
+#endif
+
+TEST(RigInfo, CarriesTheFrequencyModeAndTheirChecksum)
+{
+    FakeRig rig;
+    // The CRC is zlib's CRC-32 of the lines before it, worked out with Python's zlib.crc32.
+    EXPECT_EQ(reply(rig, "M CW 500 \\get_rig_info"),
+              "RPRT 0\nVFO=VFOA Freq=7100000 Mode=CW Width=500 RX=1 TX=1\nSplit=0 SatMode=0\n"
+              "Rig=Orvane\nApp=Hamlib\nVersion=20210506 1.0.0\nCRC=0x765cedcc\n\n");
 }
 
 TEST(Quit, AnswersThenCloses)
 {
     FakeRig rig;
     for (const char* line : {"q", "Q", "+q"}) {
-        const Reply r = answer(parseLine(line), rig);
+        ModeMemory mode;
+        Conversation conversation;
+        const LineAnswer r = answerLine(line, rig, mode, conversation);
         EXPECT_EQ(r.text, "RPRT 0\n") << line;
         EXPECT_TRUE(r.close) << line;
     }
-    EXPECT_FALSE(answer(parseLine("f"), rig).close);
+    ModeMemory mode;
+    Conversation conversation;
+    EXPECT_FALSE(answerLine("f", rig, mode, conversation).close);
+    // Nothing after the quit on its line runs.
+    EXPECT_EQ(answerLine("f q F 7040000", rig, mode, conversation).text, "7100000\nRPRT 0\n");
+    EXPECT_TRUE(rig.asked.empty());
 }
 
-// Reads the state the way Hamlib's NET rigctl backend does for protocol 0, line by line, and
+// Reads the state the way Hamlib's NET rigctl backend does for protocol 1, line by line, and
 // fails on anything it would not accept or on anything left over.
 class DumpStateReader {
 public:
@@ -239,12 +325,13 @@ private:
     std::istringstream m_in;
 };
 
-TEST(DumpState, IsTheProtocolZeroLayoutWithOneReceiveRange)
+TEST(DumpState, IsProtocolOneWithOneVfoAndNoPttOrSplit)
 {
     FakeRig rig;
-    const std::string text = reply(rig, "\\dump_state");
+    const std::string text = reply(rig, "\\chk_vfo \\dump_state");
     DumpStateReader in(text);
-    EXPECT_EQ(in.line(), "0"); // protocol 0: the client stops after the set_parm line
+    EXPECT_EQ(in.line(), "0"); // \chk_vfo: no VFO mode
+    EXPECT_EQ(in.line(), "1"); // protocol 1: key=value lines up to "done" follow the masks
     in.line();                 // rig model
     in.line();                 // ITU region
 
@@ -252,15 +339,17 @@ TEST(DumpState, IsTheProtocolZeroLayoutWithOneReceiveRange)
     ASSERT_EQ(receive.size(), 1u);
     EXPECT_EQ(receive[0].start, 0);
     EXPECT_EQ(receive[0].end, 999999999);
-    EXPECT_EQ(receive[0].modes, 0x2u); // CW, what "m" reports
-    EXPECT_EQ(receive[0].vfo, 0x1u);   // VFO A
-    EXPECT_TRUE(in.ranges().empty());  // no transmitter
+    EXPECT_EQ(receive[0].modes, 0x1dbfu); // the modes "M" takes, USB (0x4) among them
+    EXPECT_EQ(receive[0].vfo, 0x1u);      // VFO A alone
+    EXPECT_TRUE(in.ranges().empty());     // no transmitter
 
     const auto steps = in.pairs();
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.front().second, 1);
     EXPECT_EQ(steps.back().second, 1000000);
-    EXPECT_TRUE(in.pairs().empty()); // filters
+    const auto filters = in.pairs();
+    ASSERT_EQ(filters.size(), 1u);
+    EXPECT_EQ(filters[0].second, 3000); // the normal passband "M <mode> 0" sets
 
     for (const char* what :
          {"max RIT", "max XIT", "max IF shift", "announces", "preamp", "attenuator"})
@@ -268,24 +357,50 @@ TEST(DumpState, IsTheProtocolZeroLayoutWithOneReceiveRange)
     for (const char* what :
          {"get_func", "set_func", "get_level", "set_level", "get_parm", "set_parm"})
         EXPECT_EQ(std::stoull(in.line(), nullptr, 0), 0u) << what;
-    EXPECT_TRUE(in.atEnd()) << "nothing may follow the set_parm line";
+
+    std::map<std::string, std::string> keys;
+    for (std::string l = in.line(); l != "done" && !in.atEnd(); l = in.line()) {
+        const auto equals = l.find('=');
+        ASSERT_NE(equals, std::string::npos) << l;
+        keys[l.substr(0, equals)] = l.substr(equals + 1);
+    }
+    EXPECT_TRUE(in.atEnd()) << "nothing may follow done";
+    // What keeps a client from switching to a VFO B or keying a transmitter.
+    EXPECT_EQ(keys["has_set_vfo"], "0");
+    EXPECT_EQ(keys["targetable_vfo"], "0x0");
+    EXPECT_EQ(keys["ptt_type"], "0x0");
+    EXPECT_EQ(keys["has_get_freq"], "1");
+    EXPECT_EQ(keys["has_set_freq"], "1");
 }
 
 TEST(DumpState, ExtendedWrapsTheSameState)
 {
     FakeRig rig;
-    const std::string plain = reply(rig, "\\dump_state");
-    EXPECT_EQ(reply(rig, "+\\dump_state"), "dump_state:\n" + plain + "RPRT 0\n");
+    const std::string plain = reply(rig, "\\chk_vfo \\dump_state");
+    EXPECT_EQ(reply(rig, "\\chk_vfo +\\dump_state"),
+              "0\ndump_state:\n" + plain.substr(2) + "RPRT 0\n");
+}
+
+// A client that did not ask \chk_vfo first gets the state without the key=value lines, as
+// rigctld gives it: a client of before protocol 1 reads no further than the masks.
+TEST(DumpState, WithoutChkVfoEndsAtTheMasks)
+{
+    FakeRig rig;
+    const std::string text = reply(rig, "\\dump_state");
+    EXPECT_EQ(text.find('='), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("0x0\n0x0\n")) << text;
+    EXPECT_EQ(reply(rig, "\\chk_vfo \\dump_state").substr(2, text.size()), text);
 }
 
 // Pipelined input: a client may send many lines at once, or a line in pieces.
 TEST(Session, AnswersPipelinedLinesInOrder)
 {
     FakeRig rig;
-    Session session(rig);
-    const Session::Output out = session.feed("f\nF 7040000\nf\n\nF 9000000\n+f\nm\n");
+    ModeMemory mode;
+    Session session(rig, mode);
+    const Session::Output out = feed(session, "f\nF 7040000\nf\n\nF 9000000\n+f\nm\n");
     EXPECT_EQ(out.text, "7100000\nRPRT 0\n7040000\nRPRT -1\nget_freq:\nFrequency: 7040000\nRPRT "
-                        "0\nCW\n0\n");
+                        "0\nUSB\n3000\n");
     EXPECT_FALSE(out.close);
 }
 
@@ -293,25 +408,50 @@ TEST(Session, JoinsALineThatArrivesInPieces)
 {
     const std::string stream = "\\chk_vfo\r\nF 7040000\r\nf\r\n\\get_powerstat\r\n";
     FakeRig whole;
-    const std::string expected = Session(whole).feed(stream).text;
+    ModeMemory mode;
+    Session wholeSession(whole, mode);
+    const std::string expected = feed(wholeSession, stream).text;
     FakeRig rig;
-    Session session(rig);
+    Session session(rig, mode);
     std::string text;
     for (char c : stream)
-        text += session.feed(std::string_view(&c, 1)).text;
+        text += feed(session, std::string_view(&c, 1)).text;
     EXPECT_EQ(text, expected);
     EXPECT_EQ(text, "0\nRPRT 0\n7040000\n1\n");
-    EXPECT_EQ(session.feed("F 70").text, "");
-    EXPECT_EQ(session.feed("50000").text, "");
-    EXPECT_EQ(session.feed("\n").text, "RPRT 0\n");
+    EXPECT_EQ(feed(session, "F 70").text, "");
+    EXPECT_EQ(feed(session, "50000").text, "");
+    EXPECT_EQ(feed(session, "\n").text, "RPRT 0\n");
     EXPECT_EQ(rig.loadedHz, 7050000);
+}
+
+// A NUL byte or another control character is no command: it is passed over, and the
+// commands beside it are answered.
+TEST(Session, PassesOverControlCharacters)
+{
+    FakeRig rig;
+    ModeMemory mode;
+    Session session(rig, mode);
+    const std::string bytes("\0\nf\0m\n\x1b\x07\n", 9);
+    EXPECT_EQ(feed(session, bytes).text, "7100000\nUSB\n3000\n");
+}
+
+// The mode a client set is the one every client reads back, as from a radio.
+TEST(Session, ClientsShareTheModeTheySet)
+{
+    FakeRig rig;
+    ModeMemory mode;
+    Session first(rig, mode);
+    Session second(rig, mode);
+    EXPECT_EQ(feed(first, "M PKTUSB 2400\n").text, "RPRT 0\n");
+    EXPECT_EQ(feed(second, "m\n").text, "PKTUSB\n2400\n");
 }
 
 TEST(Session, StopsAtQuit)
 {
     FakeRig rig;
-    Session session(rig);
-    const Session::Output out = session.feed("f\nq\nF 7040000\n");
+    ModeMemory mode;
+    Session session(rig, mode);
+    const Session::Output out = feed(session, "f\nq\nF 7040000\n");
     EXPECT_EQ(out.text, "7100000\nRPRT 0\n");
     EXPECT_TRUE(out.close);
     EXPECT_TRUE(rig.asked.empty());
@@ -320,10 +460,11 @@ TEST(Session, StopsAtQuit)
 TEST(Session, TakesALineOfOneKibibyte)
 {
     FakeRig rig;
-    Session session(rig);
+    ModeMemory mode;
+    Session session(rig, mode);
     std::string line = "f" + std::string(LineBuffer::kMaxLine - 1, ' ');
     ASSERT_EQ(line.size(), LineBuffer::kMaxLine);
-    const Session::Output out = session.feed(line + "\n");
+    const Session::Output out = feed(session, line + "\n");
     EXPECT_EQ(out.text, "7100000\n");
     EXPECT_FALSE(out.close);
 }
@@ -334,17 +475,19 @@ TEST(Session, DropsALineLongerThanOneKibibyte)
     {
         SCOPED_TRACE("complete line; what came before it is answered");
         FakeRig rig;
-        Session session(rig);
-        const Session::Output out = session.feed("f\n" + tooLong + "\nf\n");
+        ModeMemory mode;
+        Session session(rig, mode);
+        const Session::Output out = feed(session, "f\n" + tooLong + "\nf\n");
         EXPECT_EQ(out.text, "7100000\n");
         EXPECT_TRUE(out.close);
     }
     {
         SCOPED_TRACE("no newline in sight: dropped without waiting for one");
         FakeRig rig;
-        Session session(rig);
-        EXPECT_FALSE(session.feed(tooLong.substr(0, 1000)).close);
-        EXPECT_TRUE(session.feed(tooLong.substr(1000)).close);
+        ModeMemory mode;
+        Session session(rig, mode);
+        EXPECT_FALSE(feed(session, tooLong.substr(0, 1000)).close);
+        EXPECT_TRUE(feed(session, tooLong.substr(1000)).close);
     }
 }
 

@@ -1,0 +1,360 @@
+// The real orvane binary as station software meets it: Hamlib's own Python binding opening it
+// through the NET rigctl backend with the panel off, on and tuned into another band; and every
+// command of the manual's table sent to Orvane and to Hamlib's rigctld with its dummy rig, the
+// answers compared line by line.
+
+#include "Program.h"
+#include "bands/BandFiles.h"
+#include "settings/SettingsStore.h"
+#include "tests/support/TempDir.h"
+
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
+
+namespace orvane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPython = "/usr/bin/python3";
+
+BandConfig band(int number, const char* name, std::int32_t start, std::int32_t end)
+{
+    BandConfig b;
+    b.bandNumber = static_cast<std::int16_t>(number);
+    b.bandName = padBandName(name);
+    b.startFreq = start;
+    b.endFreq = end;
+    return b;
+}
+
+// Orvane with 40 m in slot 1 (the active band, saved at 7,040,000 Hz) and 20 m in slot 3,
+// remote control on, switched off as every start leaves it.
+class StationSoftware : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const fs::path data = dir.path / "data" / "Orvane";
+        ASSERT_EQ(writeBandFile(bandFilePath(data, 1), band(1, "40m", 7000000, 7300000)), "");
+        ASSERT_EQ(writeBandFile(bandFilePath(data, 3), band(3, "20m", 14000000, 14350000)), "");
+        SettingsStore settings(dir.path / "config" / "Orvane" / "Orvane.conf",
+                               [](const std::string&) {});
+        settings.write("Last_Frequency", "7040000");
+        settings.write("App_Number", "1");
+        settings.write("AutoHide", "False");
+        settings.write("Remote_Enabled", "True");
+        settings.write("Remote_Port", std::to_string(port));
+    }
+
+    void start()
+    {
+        orvane.emplace(ORVANE_BINARY, std::map<std::string, std::string>{
+                                          {"ORVANE_PORTIO", "sim"},
+                                          {"ORVANE_PORT_TRACE", trace.string()},
+                                          {"XDG_CONFIG_HOME", (dir.path / "config").string()},
+                                          {"XDG_DATA_HOME", (dir.path / "data").string()},
+                                          {"XDG_RUNTIME_DIR", dir.path.string()},
+                                          {"QT_QPA_PLATFORM", "offscreen"}});
+        // The start-up strobe: the program is up, and serves once its window is.
+        ASSERT_TRUE(orvane->waitForTrace(trace, 2)) << orvane->output();
+    }
+    // PWR from the client's side, and the power-on load half a second later.
+    void switchOn()
+    {
+        EXPECT_EQ(exchange(port, "\\set_powerstat 1\nq\n"), "RPRT 0\nRPRT 0\n");
+        ASSERT_TRUE(orvane->waitForTrace(trace, 2 + 1 + 122 + 124)) << orvane->output();
+    }
+    void TearDown() override
+    {
+        if (orvane) {
+            EXPECT_EQ(orvane->stop(SIGTERM), 0) << orvane->output();
+        }
+    }
+
+    TempDir dir;
+    const int port = freeTcpPort();
+    const fs::path trace = dir.path / "trace";
+    std::optional<Program> orvane;
+};
+
+bool hasPythonHamlib()
+{
+    return std::system((std::string(kPython) + " -c 'import Hamlib' >/dev/null 2>&1").c_str()) == 0;
+}
+
+// One connection of the Python client: its output lines, one a step.
+std::vector<std::string> client(int port, const std::string& steps)
+{
+    const std::string output =
+        run(std::string(kPython) + " " + TESTS_E2E_DIR +
+            "/hamlib-client.py 127.0.0.1:" + std::to_string(port) + " " + steps);
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST_F(StationSoftware, OpenPollAndTuneWithHamlibsPythonBinding)
+{
+    if (!hasPythonHamlib())
+        GTEST_SKIP() << "Hamlib's Python binding is not installed (Debian package python3-hamlib)";
+    start();
+
+    // Switched off: the saved frequency, and a set refused as "not powered on" (RIG_EPOWER).
+    EXPECT_EQ(client(port, "f F=7074000 f m v t"),
+              (Lines{"open - 0", "f 7040000 0", "F 7074000 -20", "f 7040000 0", "m USB/3000 0",
+                     "v VFOA 0", "t - -11"}));
+    // Switched on from the client, as WSJT-X's start-up does: set, read back, restore.
+    EXPECT_EQ(client(port, "P=1 F=7074000 f F=7040000"),
+              (Lines{"open - 0", "P 1 0", "F 7074000 0", "f 7074000 0", "F 7040000 0"}));
+    ASSERT_TRUE(orvane->waitForTrace(trace, 2 + 1 + 122 + 124 + 124 + 124)) << orvane->output();
+    // A dial frequency in another stored band: that band is loaded, then the frequency.
+    EXPECT_EQ(client(port, "F=14074000"), (Lines{"open - 0", "F 14074000 0"}));
+    EXPECT_EQ(client(port, "f"), (Lines{"open - 0", "f 14074000 0"}));
+    // Outside every band: refused, nothing changes.
+    EXPECT_EQ(client(port, "F=21074000 f"), (Lines{"open - 0", "F 21074000 -1", "f 14074000 0"}));
+    EXPECT_EQ(tuningWordAfter(readTrace(trace)), 604473697u) << "14,074,000 Hz at the chip";
+    EXPECT_EQ(exchange(port, "\\get_powerstat q\n"), "1\nRPRT 0\n");
+}
+
+// Hamlib's own command-line client sees the same: a frequency before PWR, one VFO, no split.
+TEST_F(StationSoftware, HamlibsRigctlReadsTheSavedFrequencyBeforePwr)
+{
+    if (!onPath("rigctl"))
+        GTEST_SKIP() << "Hamlib's rigctl is not installed (Debian package libhamlib-utils)";
+    start();
+    const std::string rigctl = "rigctl -m 2 -r 127.0.0.1:" + std::to_string(port);
+    EXPECT_EQ(run("(" + rigctl + " f v s m 2>/dev/null)"), "7040000\nVFOA\n0\nVFOA\nUSB\n3000\n");
+}
+
+// How an answer is compared with rigctld's.
+enum class Compare {
+    Lines,     // line by line; values the dummy rig has and we do not (its frequency, its modes
+               // and VFOs) compared by their form
+    DumpState, // the same framing; our keys are some of rigctld's, in its order
+    DumpCaps,  // the same framing; our caps lines are some of rigctld's
+    RigInfo,   // the same lines, each by its keys
+};
+
+struct TableCommand {
+    const char* line;
+    Compare compare;
+};
+
+// The manual's table of commands, as each is sent.
+const TableCommand kTable[] = {
+    {"f", Compare::Lines},
+    {"\\get_freq", Compare::Lines},
+    {"+f", Compare::Lines},
+    {";f", Compare::Lines},
+    {"|f", Compare::Lines},
+    {"F 7040000", Compare::Lines},
+    {"+F 7040000", Compare::Lines},
+    {";F 7040000", Compare::Lines},
+    {"\\set_freq 7050000.000000", Compare::Lines},
+    {"fmv", Compare::Lines},
+    {"f m v", Compare::Lines},
+    {"+f +m +v", Compare::Lines},
+    {";fmv", Compare::Lines},
+    {"|f|m|v", Compare::Lines},
+    {"m", Compare::Lines},
+    {"+m", Compare::Lines},
+    {"M USB 3000 m", Compare::Lines},
+    {"+M PKTUSB 2400", Compare::Lines},
+    {"v", Compare::Lines},
+    {"+v", Compare::Lines},
+    {"V VFOA", Compare::Lines},
+    {"+V VFOA", Compare::Lines},
+    {"V ?", Compare::Lines},
+    {"+V ?", Compare::Lines},
+    {";V ?", Compare::Lines},
+    {"s", Compare::Lines},
+    {"+s", Compare::Lines},
+    {"\\get_split_vfo", Compare::Lines},
+    {"S 0 VFOA", Compare::Lines},
+    {"t", Compare::Lines},
+    {"+t", Compare::Lines},
+    {"\\get_ptt", Compare::Lines},
+    {"T 1", Compare::Lines},
+    {"+\\set_ptt 0", Compare::Lines},
+    {"\\chk_vfo", Compare::Lines},
+    {"+\\chk_vfo", Compare::Lines},
+    {"\\get_powerstat", Compare::Lines},
+    {"+\\get_powerstat", Compare::Lines},
+    {"\\set_powerstat 1", Compare::Lines},
+    {"\\get_vfo_info VFOA", Compare::Lines},
+    {"+\\get_vfo_info VFOA", Compare::Lines},
+    {";\\get_vfo_info VFOA", Compare::Lines},
+    {"\\get_lock_mode", Compare::Lines},
+    {"+\\get_lock_mode", Compare::Lines},
+    {"\\get_rig_info", Compare::RigInfo},
+    {"+\\get_rig_info", Compare::RigInfo},
+    {"\\dump_state", Compare::DumpState},
+    {"+\\dump_state", Compare::DumpState},
+    // As NET rigctl clients open: the state of protocol 1 with its key=value lines.
+    {"\\chk_vfo \\dump_state", Compare::DumpState},
+    {"\\chk_vfo +\\dump_state", Compare::DumpState},
+    {"\\dump_caps", Compare::DumpCaps},
+    {"+\\dump_caps", Compare::DumpCaps},
+    {"q", Compare::Lines},
+    {"Q", Compare::Lines},
+    // Not commands: passed over without an answer, the commands beside them answered.
+    {"\\bogus f", Compare::Lines},
+    {"@f", Compare::Lines},
+    {"f #m", Compare::Lines},
+    {"\x01\x7f", Compare::Lines},
+};
+
+std::vector<std::string> splitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// A line with the values that belong to the rig reduced to their form. Reports keep their code.
+std::string form(const std::string& line)
+{
+    if (line.starts_with("RPRT "))
+        return line;
+    static const std::regex number("-?[0-9]+(\\.[0-9]+)?");
+    static const std::regex mode("\\b(AM|CW|USB|LSB|RTTY|FM|WFM|CWR|RTTYR|PKTLSB|PKTUSB|PKTFM)\\b");
+    static const std::regex vfo(
+        "\\b(VFOA|VFOB|VFOC|SubA|SubB|MainA|MainB|Sub|Main|MEM|currVFO)\\b");
+    static const std::regex vfoList("(<vfo> )+");
+    std::string out = std::regex_replace(line, number, "<n>");
+    out = std::regex_replace(out, mode, "<mode>");
+    out = std::regex_replace(out, vfo, "<vfo>");
+    return std::regex_replace(out, vfoList, "<vfo> ");
+}
+
+// Where each line's text up to `separator` is a key: the keys in order.
+std::vector<std::string> keys(const std::vector<std::string>& lines, char separator)
+{
+    std::vector<std::string> out;
+    for (const std::string& line : lines)
+        if (const auto at = line.find(separator);
+            at != std::string::npos && !line.starts_with('\t'))
+            out.push_back(line.substr(0, at));
+    return out;
+}
+
+bool inOrderWithin(const std::vector<std::string>& ours, const std::vector<std::string>& theirs)
+{
+    auto it = theirs.begin();
+    for (const std::string& key : ours) {
+        it = std::find(it, theirs.end(), key);
+        if (it == theirs.end())
+            return false;
+    }
+    return true;
+}
+
+void compareAnswers(const TableCommand& command, const std::string& ours, const std::string& theirs)
+{
+    const std::vector<std::string> a = splitLines(ours);
+    const std::vector<std::string> b = splitLines(theirs);
+    ASSERT_FALSE(b.empty() && command.compare != Compare::Lines) << "rigctld said nothing";
+    switch (command.compare) {
+    case Compare::Lines: {
+        ASSERT_EQ(a.size(), b.size()) << "ours:\n" << ours << "rigctld's:\n" << theirs;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            EXPECT_EQ(form(a[i]), form(b[i])) << "line " << i + 1 << ": " << a[i] << " | " << b[i];
+        return;
+    }
+    case Compare::DumpState: {
+        // The lines up to the protocol's, which is 1, are the same.
+        const auto protocol = std::find(b.begin(), b.end(), "1");
+        ASSERT_NE(protocol, b.end());
+        const auto head = static_cast<std::size_t>(protocol - b.begin()) + 1;
+        ASSERT_GE(a.size(), head + 2);
+        EXPECT_EQ(std::vector(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(head)),
+                  std::vector(b.begin(), protocol + 1));
+        // Both end with the key=value lines and "done", or both at the masks; then the quit.
+        EXPECT_EQ(a[a.size() - 2] == "done", b[b.size() - 2] == "done");
+        EXPECT_EQ(a.back(), b.back());
+        EXPECT_TRUE(inOrderWithin(keys(a, '='), keys(b, '='))) << ours;
+        return;
+    }
+    case Compare::DumpCaps: {
+        ASSERT_GE(a.size(), 3u);
+        EXPECT_EQ(a.front().substr(0, a.front().find(':')),
+                  b.front().substr(0, b.front().find(':')));
+        EXPECT_EQ(std::vector(a.end() - 3, a.end()), std::vector(b.end() - 3, b.end()));
+        // "RX ranges #1 for <the rig's name>" is the same key whatever the name.
+        const auto capsKeys = [](const std::vector<std::string>& lines) {
+            std::vector<std::string> out = keys(lines, ':');
+            for (std::string& key : out)
+                key = key.substr(0, key.find(" for "));
+            return out;
+        };
+        const std::vector<std::string> theirKeys = capsKeys(b);
+        for (const std::string& key : capsKeys(a))
+            EXPECT_NE(std::find(theirKeys.begin(), theirKeys.end(), key), theirKeys.end()) << key;
+        return;
+    }
+    case Compare::RigInfo: {
+        // Keys of each line; rigctld's dummy has a second VFO line of the same keys.
+        const auto lineKeys = [](const std::vector<std::string>& lines) {
+            static const std::regex value("=[^ ]*");
+            std::vector<std::string> out;
+            for (const std::string& line : lines)
+                if (const std::string k = std::regex_replace(line, value, "=");
+                    out.empty() || out.back() != k)
+                    out.push_back(k);
+            return out;
+        };
+        EXPECT_EQ(lineKeys(a), lineKeys(b)) << "ours:\n" << ours << "rigctld's:\n" << theirs;
+        return;
+    }
+    }
+}
+
+TEST_F(StationSoftware, AnswersEveryTableCommandAsRigctldDoes)
+{
+    if (!onPath("rigctld"))
+        GTEST_SKIP() << "Hamlib's rigctld is not installed (Debian package libhamlib-utils): "
+                        "nothing to compare with";
+    start();
+    switchOn();
+    for (const TableCommand& command : kTable) {
+        SCOPED_TRACE(command.line);
+        // A fresh rigctld for each command: it keeps some of a command's framing for the next.
+        const int referencePort = freeTcpPort();
+        Program rigctld("/usr/bin/rigctld", {},
+                        {"-m", "1", "-T", "127.0.0.1", "-t", std::to_string(referencePort)});
+        // Each connection ends with a quit, whose "RPRT 0" ends both answers.
+        const std::string line = std::string(command.line) + "\nq\n";
+        const std::string theirs = exchange(referencePort, line);
+        rigctld.stop(SIGTERM);
+        compareAnswers(command, exchange(port, line), theirs);
+    }
+}
+
+// Power from the client is PWR: off refuses a frequency as "not powered on", and the
+// frequency read is what PWR will load, never 0.
+TEST_F(StationSoftware, PowerFromTheClientIsPwr)
+{
+    start();
+    EXPECT_EQ(exchange(port, "\\get_powerstat f F 7050000 q\n"), "0\n7040000\nRPRT -20\nRPRT 0\n");
+    switchOn();
+    EXPECT_EQ(exchange(port, "\\get_powerstat F 7050000 f q\n"), "1\nRPRT 0\n7050000\nRPRT 0\n");
+    EXPECT_EQ(exchange(port, "\\set_powerstat 0 \\get_powerstat f q\n"),
+              "RPRT 0\n0\n7000000\nRPRT 0\n");
+    // Start-up strobe, power on, the all-zero word, the power-on load, 7,050,000 Hz, power off.
+    ASSERT_TRUE(orvane->waitForTrace(trace, 2 + 1 + 122 + 124 + 124 + 1));
+    EXPECT_EQ(readTrace(trace).size(), 2u + 1 + 122 + 124 + 124 + 1);
+    EXPECT_EQ(readTrace(trace).back().port, 890);
+    EXPECT_EQ(readTrace(trace).back().value, 1) << "the card's supply off, as PWR does it";
+}
+
+} // namespace
+} // namespace orvane::test
