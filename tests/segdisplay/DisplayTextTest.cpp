@@ -51,6 +51,20 @@ TEST(FormatFixedEdges, NonFiniteValuesHaveNoText)
     EXPECT_EQ(buildNumberText(-std::numeric_limits<double>::infinity(), {}), std::nullopt);
 }
 
+TEST(FormatFixedEdges, TheLongestTextsAreHeldInPlaceAndLongerOnesHaveNone)
+{
+    // The largest double with the most decimals a loaded form can ask for.
+    const auto longest = formatFixed(-std::numeric_limits<double>::max(), 100);
+    ASSERT_TRUE(longest);
+    EXPECT_EQ(longest->size(), 1 + 309 + 1 + 100u);
+    EXPECT_EQ(longest->view().substr(0, 6), "-17976");
+    EXPECT_EQ(formatFixed(1e308, 300), std::nullopt) << "past what any form allows";
+    // A corrupt cell count pads with no more zeros than a layout has cells.
+    const auto padded = buildNumberText(5, {0, 1'000'000, true, SignMode::NegativeOnly});
+    ASSERT_TRUE(padded);
+    EXPECT_EQ(padded->size(), 100u);
+}
+
 struct NumberCase {
     double value;
     int decimals;
@@ -96,12 +110,19 @@ TEST(BuildTimeText, EachDateTypeOrdersTheDateAndAppendsTheTime)
     EXPECT_EQ(buildTimeText(1, DateTime{987, 12, 31, 23, 59, 59}), "0987-12-3123:59:59");
 }
 
-using glintar::drawText;
 using glintar::TextStep;
 
 bool drawable(char c)
 {
     return glintar::litSegments(static_cast<unsigned char>(c)).has_value();
+}
+
+// The walk's steps, in the order it takes them.
+std::vector<TextStep> drawText(std::string_view text, int cellCount, glintar::DrawablePredicate d)
+{
+    std::vector<TextStep> steps;
+    glintar::walkText(text, cellCount, d, [&](const TextStep& step) { steps.push_back(step); });
+    return steps;
 }
 
 TextStep cell(int index, char ch)
