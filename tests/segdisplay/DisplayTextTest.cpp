@@ -4,8 +4,10 @@
 #include "segdisplay/geometry/CharacterTable.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -166,6 +168,45 @@ TEST(DrawText, DropsWhatDoesNotFitOnTheLeftAndCopesWithNoCells)
     EXPECT_EQ(steps.back(), cell(0, '2'));
     EXPECT_TRUE(drawText("12", 0, drawable).empty());
     EXPECT_EQ(drawText("", 2, drawable), withBlanks({}, 1));
+}
+
+// Every allocation this program makes, counted: the display's texts are built on each value
+// change, a thousand times a second in a sweep, and take nothing from the heap.
+std::size_t allocations = 0;
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace {
+
+TEST(ShownText, BuildingItTakesNothingFromTheHeap)
+{
+    const std::size_t before = allocations;
+    std::size_t length = 0;
+    for (double value : {7040000.0, -12.5, 1e20, 0.005}) {
+        length += buildNumberText(value, {2, 9, true, SignMode::Always})->size();
+        length += formatFixed(value, 3)->size();
+    }
+    length += buildTimeText(2, DateTime{2000, 7, 25, 9, 18, 34}).size();
+    EXPECT_EQ(allocations, before);
+    EXPECT_GT(length, 0u);
 }
 
 } // namespace
