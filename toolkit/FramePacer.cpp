@@ -12,11 +12,9 @@ FramePacer::~FramePacer() = default;
 
 void FramePacer::changed()
 {
-    if (m_frameEnd->isEnabled()) {
-        m_held = true;
-        return;
-    }
-    show();
+    m_held = true;
+    if (!m_frameEnd->isEnabled())
+        m_frameEnd->startAt(m_clock.now());
 }
 
 void FramePacer::flush()

@@ -33,10 +33,12 @@ protected:
     FramePacer pacer{clock, [this] { shown.push_back({state, clock.elapsedMs()}); }};
 };
 
-TEST_F(Pacer, AChangeAfterAQuietFrameShowsAtOnceAndTheLastOfABurstWhenTheFrameEnds)
+TEST_F(Pacer, AChangeAfterAQuietFrameShowsOnTheNextPassAndTheLastOfABurstWhenTheFrameEnds)
 {
     pacer.setFrame(milliseconds(16));
     change(1);
+    EXPECT_TRUE(shown.empty()) << "what made the change finishes first";
+    clock.advance(0);
     EXPECT_EQ(shown, (std::vector<Shown>{{1, 0}})) << "nothing to wait for";
     change(2);
     change(3);
@@ -49,6 +51,7 @@ TEST_F(Pacer, AChangeAfterAQuietFrameShowsAtOnceAndTheLastOfABurstWhenTheFrameEn
     clock.advance(40);
     EXPECT_EQ(shown.size(), 2u);
     change(4);
+    clock.advance(0);
     EXPECT_EQ(shown.back(), (Shown{4, 56}));
 }
 
@@ -75,6 +78,7 @@ TEST_F(Pacer, FlushShowsAHeldChangeBeforeAChangeOfAnotherKind)
     change(1);
     change(2);
     pacer.flush();
+    ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown.back().value, 2);
     const auto count = shown.size();
     pacer.flush();
