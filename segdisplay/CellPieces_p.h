@@ -79,7 +79,7 @@ private:
     qreal m_dpr = 0;
 };
 
-// Copies the image's segment pixels into `backing` (device pixels, the same pixel format),
+// Copies the image's segment pixels into `backing` (device pixels, 32 bits each, opaque),
 // leaving what lies between the segments as it is.
 void copyInto(QImage& backing, const CellImage& image);
 

@@ -120,7 +120,9 @@ void GlintarPrivate::resizeBacking()
     // What was painted stays where it was: a control that does not repaint on resize (no
     // cells) keeps its picture, like any persistent bitmap.
     const qreal dpr = q->devicePixelRatioF();
-    QImage next(q->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    // Opaque: nothing shows through the display, and the picture goes to the screen as a plain
+    // copy rather than blended pixel by pixel.
+    QImage next(q->size() * dpr, QImage::Format_RGB32);
     if (!next.isNull()) {
         next.setDevicePixelRatio(dpr);
         next.fill(qcolor(backColor));
