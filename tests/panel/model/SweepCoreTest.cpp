@@ -98,8 +98,11 @@ TEST(StepCadence, EachStepIsDueOneRateAfterTheStepBeforeWasSent)
          microseconds(3000)},
         {"sent later than the jitter: no closer than the rate less the allowance",
          microseconds(3300), milliseconds(1), microseconds(4200)},
-        {"sent half a rate late, a stall: one rate after it went out", microseconds(4700),
-         milliseconds(1), microseconds(5700)},
+        {"sent half a rate late, within a busy machine's scheduling delay: made up at the rate "
+         "less the allowance",
+         microseconds(4700), milliseconds(1), microseconds(5600)},
+        {"still behind: the next step comes as soon as the allowance lets it", microseconds(5700),
+         milliseconds(1), microseconds(6600)},
         {"after a stall of many steps: one rate on, nothing made up", microseconds(20000),
          milliseconds(1), microseconds(21000)},
         {"a new rate: the next step waits the new rate", microseconds(21000), milliseconds(10),
@@ -133,9 +136,9 @@ TEST(StepCadence, NoTwoStepsCloserThanTheRateLessTheJitterAndNoDrift)
         sent = next;
         due = cadence.next(sent, rate);
     }
-    // Steps taken on time keep to the grid: twelve steps a rate apart, plus the stall and what
-    // the one late step was late beyond the allowance, each of which moved it on.
-    EXPECT_EQ(due - first, rate * 13 + microseconds(15000) + microseconds(300 - 100));
+    // Steps keep to the grid: twelve steps a rate apart, moved on by the stall alone; what the
+    // late steps were late beyond the allowance the steps after them made up.
+    EXPECT_EQ(due - first, rate * 13 + microseconds(15000));
 }
 
 TEST(MemoryCells, WalkWrapsOnTheOldNumberAndLabelsHaveThreeDigits)
