@@ -19,9 +19,9 @@ public:
     using Duration = std::chrono::steady_clock::duration;
     // How much sooner than the rate a step may follow the one before, as a share of the rate.
     static constexpr int kJitterPercent = 10;
-    // How long a woken thread may wait for a processor on a busy machine: a few of the
-    // scheduler's slices. At most this much is made up, some fifty steps at "/msec".
-    static constexpr Duration kSchedulingDelay = std::chrono::milliseconds(5);
+    // How far behind its grid a series may fall on a busy machine, where a woken thread waits
+    // for a processor now and then, and still catch up: at "/msec" within two hundred steps.
+    static constexpr Duration kSchedulingDelay = std::chrono::milliseconds(20);
 
     // The first step of a series was sent at `sent`: when the second one is due.
     TimePoint begin(TimePoint sent, Duration rate) { return restart(sent, rate); }

@@ -207,8 +207,8 @@ TEST_F(Sweep, AfterAStallTheSweepResumesOneRateLaterWithoutABurst)
         setRange("7000000", "7300000");
         click(sweepButton());
         takeWrites();
-        // The event loop is held up for 15 ms (a window being dragged, a slow repaint).
-        clock.stall(15);
+        // The event loop is held up for 50 ms (a window being dragged, a menu held open).
+        clock.stall(50);
         clock.advance(0);
         EXPECT_EQ(takeWrites().size(), 124u) << "the overdue step alone";
         EXPECT_EQ(sentHz(), 7000002);
