@@ -361,8 +361,13 @@ void FrontPanel::connectKeys()
             [this](bool checked) { m_model.showOffsetView(checked); });
     connect(m_helpItem, &QAction::triggered, this, [this] { HelpForm::showManual(this); });
     connect(m_aboutItem, &QAction::triggered, this, [this] { showAbout(this); });
-    connect(m_viewTuningWord, &QAction::toggled, m_tuningWordBox, &QWidget::setVisible);
-    connect(m_viewLoadWord, &QAction::toggled, m_loadWordBox, &QWidget::setVisible);
+    for (auto [item, box] :
+         {std::pair{m_viewTuningWord, m_tuningWordBox}, std::pair{m_viewLoadWord, m_loadWordBox}}) {
+        connect(item, &QAction::toggled, box, [this, box = box](bool on) {
+            box->setVisible(on);
+            m_readouts->showWords();
+        });
+    }
 }
 
 void FrontPanel::connectModel()

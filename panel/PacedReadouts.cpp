@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <chrono>
+#include <utility>
 
 namespace orvane {
 
@@ -43,8 +44,18 @@ void PacedReadouts::showLoad(const LoadResult& load)
 {
     m_tuningWord = load.tuningWord;
     m_loadWord = load.serialLoadWord;
+    if (m_tuningWordBox.isHidden() && m_loadWordBox.isHidden())
+        return;
     m_wordsDue = true;
     m_pacer.changed();
+}
+
+void PacedReadouts::showWords()
+{
+    for (auto [box, text] : {std::pair{&m_tuningWordBox, QString::number(m_tuningWord, 'f', 0)},
+                             std::pair{&m_loadWordBox, QString::fromStdString(m_loadWord)}})
+        if (!box->isHidden())
+            box->setText(text);
 }
 
 void PacedReadouts::setBlinking(bool on)
@@ -62,8 +73,7 @@ void PacedReadouts::showDue()
     }
     if (m_wordsDue) {
         m_wordsDue = false;
-        m_tuningWordBox.setText(QString::number(m_tuningWord, 'f', 0));
-        m_loadWordBox.setText(QString::fromStdString(m_loadWord));
+        showWords();
     }
 }
 

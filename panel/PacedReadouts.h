@@ -22,8 +22,11 @@ public:
                   QLineEdit& loadWordBox);
 
     void showValue(double hertz);
-    // A load that went out.
+    // A load that went out. A hidden word box is left as it is: nobody sees it, and a screen
+    // reader would still be told of every change.
     void showLoad(const LoadResult& load);
+    // A word box was shown (View menu): it shows the last load at once.
+    void showWords();
     // Blinking on or off: the display blinks the value the model holds now, never an older one.
     void setBlinking(bool on);
 

@@ -215,6 +215,7 @@ TEST_F(Keypad, TuningDuringAnErrorIsAcceptedWhileTheDisplayKeepsBlinking)
 TEST_F(Keypad, ViewMenuShowsTheTuningWordAndTheSerialLoadWord)
 {
     EXPECT_FALSE(text1()->isVisible());
+    EXPECT_TRUE(text1()->text().isEmpty()) << "hidden, the box is not kept up to date";
     item("mnuViewTuneWord")->trigger();
     item("mnuViewBinary")->trigger();
     EXPECT_TRUE(text1()->isVisible());
