@@ -1,5 +1,6 @@
 // From a click on a panel key to the last port write of its load: the whole handler on the real
-// main window (offscreen), the display repaint included, into the simulated daughtercard.
+// main window (offscreen), into the simulated daughtercard. The display follows on the event
+// loop's next pass, after the load.
 
 #include "bands/BandFiles.h"
 #include "panel/FrontPanel.h"

@@ -4,6 +4,7 @@
 #include "ChoiceMenu.h"
 #include "DisplayControl.h"
 #include "KeyboardUnit.h"
+#include "PacedReadouts.h"
 #include "PanelFace.h"
 #include "PanelLayout.h"
 #include "PortDialog.h"
@@ -191,6 +192,8 @@ void FrontPanel::buildFace()
         (*box)->hide();
     }
     m_tuningWordBox->setAlignment(Qt::AlignRight);
+    m_readouts =
+        std::make_unique<PacedReadouts>(m_clock, *m_display, *m_tuningWordBox, *m_loadWordBox);
     m_tuningWordBox->setAccessibleName(tr("Tuning word"));
     m_loadWordBox->setAccessibleName(tr("Serial load word"));
 
@@ -379,8 +382,13 @@ void FrontPanel::connectKeys()
             [this](bool checked) { m_model.showOffsetView(checked); });
     connect(m_helpItem, &QAction::triggered, this, [this] { HelpForm::showManual(this); });
     connect(m_aboutItem, &QAction::triggered, this, [this] { showAbout(this); });
-    connect(m_viewTuningWord, &QAction::toggled, m_tuningWordBox, &QWidget::setVisible);
-    connect(m_viewLoadWord, &QAction::toggled, m_loadWordBox, &QWidget::setVisible);
+    for (auto [item, box] :
+         {std::pair{m_viewTuningWord, m_tuningWordBox}, std::pair{m_viewLoadWord, m_loadWordBox}}) {
+        connect(item, &QAction::toggled, box, [this, box = box](bool on) {
+            box->setVisible(on);
+            m_readouts->showWords();
+        });
+    }
 }
 
 void FrontPanel::connectModel()
@@ -388,28 +396,26 @@ void FrontPanel::connectModel()
     PanelModel* m = &m_model;
     connect(m, &PanelModel::modeChanged, this, &FrontPanel::applyMode);
     connect(m, &PanelModel::displayValueChanged, this,
-            [this](double hertz) { m_display->setValue(hertz); });
+            [this](double hertz) { m_readouts->showValue(hertz); });
     connect(m, &PanelModel::separatorsChanged, this, [this](Separators shown) {
         m_separators[0]->setVisible(shown.thousands);
         m_separators[1]->setVisible(shown.millions);
     });
     connect(m, &PanelModel::blinkingChanged, this,
-            [this](bool on) { m_display->setBlinkEnabled(on); });
+            [this](bool on) { m_readouts->setBlinking(on); });
     connect(m, &PanelModel::areaChanged, this, &FrontPanel::showArea);
     connect(m, &PanelModel::areaRaised, this, [this](TextArea which) { textArea(which)->raise(); });
     connect(m, &PanelModel::bandNameChanged, this, &FrontPanel::setCaptionFromBandName);
     connect(m_bandMenus.get(), &BandMenus::presenceChanged, this, &FrontPanel::showBandPresence);
     connect(m, &PanelModel::loadAttempted, this, [this](const LoadResult& load) {
-        if (!load.sent())
-            return;
-        m_tuningWordBox->setText(QString::number(load.tuningWord, 'f', 0));
-        m_loadWordBox->setText(QString::fromStdString(load.serialLoadWord));
+        if (load.sent())
+            m_readouts->showLoad(load);
     });
     connect(m, &PanelModel::announced, this,
             [this](const QString& text) { m_display->announce(text); });
     connect(m, &PanelModel::beeped, this, [this] { m_system.beep(); });
     connect(m, &PanelModel::notice, this, [this](const QString& text) { m_system.notify(text); });
-    m_display->setValue(m_model.displayValue());
+    m_readouts->showValue(m_model.displayValue());
     applyMode(m_model.mode());
 }
 

@@ -25,6 +25,7 @@ class KeyboardUnit;
 class KeypadUnit;
 class LatchKey;
 class MemoryUnit;
+class PacedReadouts;
 class PortDialog;
 class PortIo;
 struct PortChoice;
@@ -123,7 +124,9 @@ private:
     std::array<QLabel*, kTextAreas> m_textAreas{}; // StandByBox .. OffsetBox
     QLineEdit* m_tuningWordBox = nullptr;          // Text1
     QLineEdit* m_loadWordBox = nullptr;            // Text2
-    std::array<PushKey*, 14> m_keyPad{};           // KeyPad0 .. KeyPad13
+    // The display and the two word boxes, at the screen's pace.
+    std::unique_ptr<PacedReadouts> m_readouts;
+    std::array<PushKey*, 14> m_keyPad{}; // KeyPad0 .. KeyPad13
     PushKey* m_pwrButton = nullptr;
     PushKey* m_stepButton = nullptr;
     PushKey* m_mwButton = nullptr; // V>M

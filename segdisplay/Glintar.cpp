@@ -43,6 +43,10 @@ bool GlintarPrivate::fontSelected() const
 
 void GlintarPrivate::changed(After after)
 {
+    // A property whose setter repaints may change what the pieces were made from: the shapes,
+    // the colours, the cells. They are made again on the next paint, whenever that comes.
+    if (after != After::Nothing)
+        pieces.clear();
     const bool manual = geo.adjustMode == 1;
     switch (after) {
     case After::Nothing: return;

@@ -239,6 +239,8 @@ void Glintar::readProperties(const PropertyBag& bag)
 
     d->timClock->setEnabled(d->geo.mode == 0 && d->runMode);
     d->timBlink->setEnabled(d->blinkEnabled && d->runMode);
+    // Stored without the setters: nothing drawn before is kept.
+    d->pieces.clear();
 
     // As after a resize: lay out and paint, unless the form asks for no cells at all.
     if (d->geo.ledBitNum != 0) {

@@ -1,11 +1,14 @@
 // Glintar's two repaint sequences, the blink and clock ticks, and the backing image they paint
-// into. The shapes come from the geometry; this file only gives them colours and pixels.
+// into. The shapes come from the geometry; this file only gives them colours and pixels. The full
+// repaint paints every shape; the partial one, on a value change, copies the changed cells from
+// pictures of them made once (CellPieces), without a painter and without the heap.
 
 #include "segdisplay/DisplayText_p.h"
 #include "segdisplay/Glintar_p.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <optional>
 
 namespace glintar {
 
@@ -19,7 +22,7 @@ bool hasSegmentForm(char ch)
 // Paints geometry shapes, each filled and outlined in its role's colour, and remembers where.
 class ShapePainter {
 public:
-    ShapePainter(QPainter& painter, const GlintarPrivate& d) : m_painter(painter), m_d(d) {}
+    ShapePainter(QPainter& painter, GlintarPrivate& d) : m_painter(painter), m_d(d) {}
 
     void paint(const Shapes& shapes)
     {
@@ -46,6 +49,8 @@ public:
     }
 
     QRect dirty() const { return m_dirty; }
+    // Someone else set the painter's pen and brush.
+    void forgetColour() { m_colour = QColor(); }
 
 private:
     // Consecutive shapes mostly share a colour; switching pen and brush is not free.
@@ -54,8 +59,9 @@ private:
         if (colour == m_colour)
             return;
         m_colour = colour;
-        m_painter.setPen(QPen(colour, 1));
-        m_painter.setBrush(colour);
+        const Ink ink = m_d.pieces.ink(colour);
+        m_painter.setPen(ink.pen);
+        m_painter.setBrush(ink.brush);
     }
 
     OleColor colourFor(ColourRole role) const
@@ -71,14 +77,21 @@ private:
     }
 
     QPainter& m_painter;
-    const GlintarPrivate& m_d;
+    GlintarPrivate& m_d;
     QRect m_dirty;
     QColor m_colour; // invalid: nothing set yet
 };
 
-std::string shownText(char ch)
+// Whether AlphaText already reads `text`.
+bool reads(const QString& shown, const ShortText& text)
 {
-    return std::string(1, ch);
+    const std::string_view t = text.view();
+    if (static_cast<std::size_t>(shown.size()) != t.size())
+        return false;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (shown[static_cast<qsizetype>(i)] != QLatin1Char(t[i]))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -89,6 +102,7 @@ void GlintarPrivate::layoutCells()
     geo.clientHeight = q->height();
     cells = glintar::layoutCells(geo);
     laidOutFor = q->size();
+    pieces.clear();
 }
 
 bool GlintarPrivate::ensureBacking()
@@ -106,7 +120,9 @@ void GlintarPrivate::resizeBacking()
     // What was painted stays where it was: a control that does not repaint on resize (no
     // cells) keeps its picture, like any persistent bitmap.
     const qreal dpr = q->devicePixelRatioF();
-    QImage next(q->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    // Opaque: nothing shows through the display, and the picture goes to the screen as a plain
+    // copy rather than blended pixel by pixel.
+    QImage next(q->size() * dpr, QImage::Format_RGB32);
     if (!next.isNull()) {
         next.setDevicePixelRatio(dpr);
         next.fill(qcolor(backColor));
@@ -118,20 +134,26 @@ void GlintarPrivate::resizeBacking()
     backing = next;
 }
 
-std::optional<QString> GlintarPrivate::buildModeText() const
+std::optional<ShortText> GlintarPrivate::buildModeText() const
 {
     switch (static_cast<Glintar::Mode>(geo.mode)) {
-    case Glintar::Mode::TimeDate:
-        return QString::fromStdString(buildTimeText(geo.dateType, clock->localTime()));
-    case Glintar::Mode::Digital: {
-        const NumberFormat format{decimals, geo.ledBitNum, leadingZeros,
-                                  static_cast<SignMode>(geo.plusMinuMode)};
-        if (const auto text = buildNumberText(value, format))
-            return QString::fromStdString(*text);
-        return std::nullopt;
+    case Glintar::Mode::TimeDate: return buildTimeText(geo.dateType, clock->localTime());
+    case Glintar::Mode::Digital:
+        return buildNumberText(value, {decimals, geo.ledBitNum, leadingZeros,
+                                       static_cast<SignMode>(geo.plusMinuMode)});
+    default: return std::nullopt;
     }
-    default: return alphaText;
-    }
+}
+
+void GlintarPrivate::setShownText(const ShortText& text)
+{
+    // Resizing keeps the text's storage: a value change does not allocate (unless a host holds
+    // a copy of the old text).
+    const std::string_view t = text.view();
+    alphaText.resize(static_cast<qsizetype>(t.size()));
+    QChar* out = alphaText.data();
+    for (std::size_t i = 0; i < t.size(); ++i)
+        out[i] = QLatin1Char(t[i]);
 }
 
 void GlintarPrivate::redrawAll(OleColor colour)
@@ -151,21 +173,24 @@ void GlintarPrivate::redrawAll(OleColor colour)
 
     litColor = colour;
     if (const auto text = buildModeText())
-        alphaText = *text;
+        setShownText(*text);
 
+    const Ink lit = pieces.ink(qcolor(litColor));
+    const Ink unlit = pieces.ink(qcolor(ledOffColor));
     const QByteArray text = alphaText.toUtf8();
-    for (const TextStep& step :
-         drawText(text.toStdString(), static_cast<int>(cells.size()), hasSegmentForm)) {
-        auto& cell = cells[static_cast<std::size_t>(step.cell)];
-        if (step.kind == TextStep::Kind::Point) {
-            shapes.paint(drawPoint(geo, cells, step.cell, static_cast<unsigned char>(step.ch)));
-        } else if (const auto character =
-                       drawCharacter(geo, cell, static_cast<unsigned char>(step.ch))) {
-            shapes.paint(*character);
-            cell.shown = shownText(step.ch);
-            ++counters.cellsPainted;
-        }
-    }
+    walkText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+             static_cast<int>(cells.size()), hasSegmentForm, [&](const TextStep& step) {
+                 const auto index = static_cast<std::size_t>(step.cell);
+                 if (step.kind == TextStep::Kind::Point) {
+                     shapes.paint(
+                         drawPoint(geo, cells, step.cell, static_cast<unsigned char>(step.ch)));
+                 } else if (const auto mask = litSegments(static_cast<unsigned char>(step.ch))) {
+                     paintCharacter(painter, pieces.outlines(geo, cells, index), *mask, lit, unlit);
+                     shapes.forgetColour();
+                     cells[index].shown = step.ch;
+                     ++counters.cellsPainted;
+                 }
+             });
     if (geo.plusMinuMode == 2 && geo.mode == 1)
         shapes.paint(drawLeadingSign(geo, cells, value));
 
@@ -192,48 +217,66 @@ void GlintarPrivate::redrawAll(OleColor colour)
 
 void GlintarPrivate::updateChangedCells(OleColor colour)
 {
-    const QString old = alphaText;
     litColor = colour;
-    if (geo.mode == 0 || geo.mode == 1) {
-        if (const auto text = buildModeText())
-            alphaText = *text;
-    }
-    if (alphaText == old || !ensureBacking())
+    // Alpha mode's text does not change by itself: nothing to paint.
+    const auto text = buildModeText();
+    if (!text || reads(alphaText, *text))
+        return;
+    setShownText(*text);
+    if (!ensureBacking())
         return;
 
-    const QByteArray text = alphaText.toUtf8();
-    std::vector<TextStep> changed;
-    for (const TextStep& step :
-         drawText(text.toStdString(), static_cast<int>(cells.size()), hasSegmentForm)) {
-        // Points stay where they are: the partial repaint touches characters only.
-        if (step.kind == TextStep::Kind::Character &&
-            cells[static_cast<std::size_t>(step.cell)].shown != shownText(step.ch))
-            changed.push_back(step);
-    }
+    const int cellCount = static_cast<int>(cells.size());
+    const auto changes = [&](const TextStep& step) {
+        return step.kind == TextStep::Kind::Character &&
+               cells[static_cast<std::size_t>(step.cell)].shown != step.ch;
+    };
     // The plus bar is never painted unlit, so a cell that showed "+" can only lose it by
     // repainting what lies beneath: background, captions and frame. That is the full repaint.
-    for (const TextStep& step : changed) {
-        if (cells[static_cast<std::size_t>(step.cell)].shown == "+") {
-            redrawAll(colour);
-            return;
-        }
+    bool losesPlusBar = false;
+    walkText(text->view(), cellCount, hasSegmentForm, [&](const TextStep& step) {
+        losesPlusBar = losesPlusBar ||
+                       (changes(step) && cells[static_cast<std::size_t>(step.cell)].shown == '+');
+    });
+    if (losesPlusBar) {
+        redrawAll(colour);
+        return;
     }
 
-    QPainter painter(&backing);
-    ShapePainter shapes(painter, *this);
-    for (const TextStep& step : changed) {
-        auto& cell = cells[static_cast<std::size_t>(step.cell)];
-        if (const auto character = drawCharacter(geo, cell, static_cast<unsigned char>(step.ch))) {
-            shapes.paint(*character);
-            cell.shown = shownText(step.ch);
-            ++counters.cellsPainted;
+    // Points stay where they are: the partial repaint touches characters only.
+    const QColor lit = qcolor(colour);
+    const QColor unlit = qcolor(ledOffColor);
+    const qreal dpr = backing.devicePixelRatio();
+    QRect dirty;
+    std::optional<QPainter> painter; // for a cell that cannot be copied, or the sign
+    walkText(text->view(), cellCount, hasSegmentForm, [&](const TextStep& step) {
+        if (!changes(step))
+            return;
+        const auto index = static_cast<std::size_t>(step.cell);
+        if (const CellImage* image = pieces.image(geo, cells, index, step.ch, lit, unlit, dpr)) {
+            copyInto(backing, *image);
+            dirty |= image->area;
+        } else if (const auto mask = litSegments(static_cast<unsigned char>(step.ch))) {
+            if (!painter)
+                painter.emplace(&backing);
+            paintCharacter(*painter, pieces.outlines(geo, cells, index), *mask, pieces.ink(lit),
+                           pieces.ink(unlit));
+            dirty = q->rect();
         }
-    }
-    if (geo.plusMinuMode == 2 && geo.mode == 1)
+        cells[index].shown = step.ch;
+        ++counters.cellsPainted;
+    });
+    if (geo.plusMinuMode == 2 && geo.mode == 1) {
+        if (!painter)
+            painter.emplace(&backing);
+        ShapePainter shapes(*painter, *this);
         shapes.paint(drawLeadingSign(geo, cells, value));
-    painter.end();
-    if (!shapes.dirty().isEmpty())
-        q->update(shapes.dirty());
+        dirty |= shapes.dirty();
+    }
+    if (painter)
+        painter->end();
+    if (!dirty.isEmpty())
+        q->update(dirty);
 }
 
 void GlintarPrivate::blinkTick()

@@ -2,6 +2,8 @@
 
 // The state behind Glintar and the operations its files share. Internal to libglintar.
 
+#include "segdisplay/CellPieces_p.h"
+#include "segdisplay/DisplayText_p.h"
 #include "segdisplay/OleColor_p.h"
 #include "segdisplay/geometry/Geometry.h"
 #include "toolkit/Timer.h"
@@ -76,8 +78,11 @@ public:
     void blinkTick();
     void clockTick();
 
-    // The text the current mode shows, or nothing when it cannot be built (the step is skipped).
-    std::optional<QString> buildModeText() const;
+    // The text time/date or digital mode shows; nothing in alpha mode, whose text is the user's,
+    // or when it cannot be built (the step is skipped).
+    std::optional<ShortText> buildModeText() const;
+    // Puts a built text into AlphaText, in place.
+    void setShownText(const ShortText& text);
 
     QColor qcolor(OleColor colour) const;
     QFont captionFont(int fontID) const;
@@ -127,6 +132,7 @@ public:
     bool runMode = true;
 
     QImage backing;
+    CellPieces pieces;
     PaintCounters counters;
     QPointer<QDialog> about;
     bool releaseEndsDoubleClick = false;

@@ -6,12 +6,49 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <sched.h>
+#include <sys/syscall.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
 namespace orvane {
 
 namespace {
+
+// The kernel's sched_attr in its first form: glibc before 2.41 declares none, and the kernel's
+// header clashes with glibc's sched_param.
+struct SchedAttr {
+    std::uint32_t size;
+    std::uint32_t policy;
+    std::uint64_t flags;
+    std::int32_t nice;
+    std::uint32_t priority;
+    std::uint64_t runtime; // for SCHED_OTHER: the slice asked for, in nanoseconds
+    std::uint64_t deadline;
+    std::uint64_t period;
+};
+
+// The slice a thread that keeps a cadence asks the scheduler for: the shortest it grants.
+constexpr std::uint64_t kShortSliceNs = 100'000;
+
+// A thread that waits for due moments asks the scheduler for short slices. When every processor
+// is busy, a thread woken with the usual slice of a few milliseconds waits until another
+// process's slice has run out, and a millisecond cadence loses steps; one with a short slice
+// is run at once. Its share of the processor stays what it was; only when it gets it changes,
+// and no privilege is needed. Kernels before 6.12 ignore the request; a thread under another
+// policy (real-time, batch, idle) is left as it is, and so is its nice value.
+void askForShortSlices()
+{
+    thread_local bool asked = false;
+    if (asked)
+        return;
+    asked = true;
+    SchedAttr attr{};
+    if (::syscall(SYS_sched_getattr, 0, &attr, sizeof attr, 0) != 0 || attr.policy != SCHED_OTHER)
+        return;
+    attr.runtime = kShortSliceNs;
+    ::syscall(SYS_sched_setattr, 0, &attr, 0);
+}
 
 // Intervals run on a precise QTimer. A due moment runs on a timerfd: the event loop wakes when
 // the kernel marks it readable, to the microsecond, whereas a QTimer's wait is rounded up to
@@ -62,6 +99,7 @@ public:
         m_timer.stop();
         m_enabled = true;
         m_dueMode = true;
+        askForShortSlices();
         if (armFd(due))
             return;
         // No timerfd to be had: the nearest whole millisecond not before the due moment.

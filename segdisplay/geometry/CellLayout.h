@@ -2,7 +2,6 @@
 
 #include "segdisplay/geometry/GeometryProperties.h"
 
-#include <string>
 #include <vector>
 
 namespace glintar {
@@ -17,9 +16,9 @@ struct DigitCell {
     int y = 0; // top
     int width = 0;
     int height = 0;
-    // The character last drawn here (UTF-8), so that a partial repaint can skip unchanged
-    // cells. A fresh layout leaves it empty, which forces the next repaint to draw every cell.
-    std::string shown;
+    // The character last drawn here, so that a partial repaint can skip unchanged cells. A fresh
+    // layout leaves it 0 (no character), which forces the next repaint to draw every cell.
+    char shown = 0;
     friend bool operator==(const DigitCell&, const DigitCell&) = default;
 };
 

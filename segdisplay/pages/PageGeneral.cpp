@@ -117,7 +117,7 @@ void PageGeneral::fill(Glintar& g)
     txtAlpha->setEnabled(g.mode() != Glintar::Mode::TimeDate);
     if (digital) {
         const auto text = formatFixed(g.value(), vscDecimals->value());
-        txtAlpha->setText(text ? QString::fromStdString(*text) : QString());
+        txtAlpha->setText(text ? QString::fromLatin1(text->view()) : QString());
     } else {
         txtAlpha->setText(g.alphaText());
     }

@@ -60,6 +60,9 @@ TEST_F(Keypad, OverRangeShowsTheLimitBlinkingAndClearRestoresTheLastFrequency)
     type("8000000");
     enter();
     EXPECT_EQ(display(), 7300000);
+    EXPECT_TRUE(blinking());
+    EXPECT_EQ(displayWidget()->property("value").toDouble(), 7300000)
+        << "the limit blinks at once, though the digits before it came within one frame";
     EXPECT_EQ(overUnderFlowBox()->text(), "Out of Range");
     EXPECT_FALSE(commaBox(0)->isVisible());
     EXPECT_FALSE(commaBox(1)->isVisible());
@@ -212,6 +215,7 @@ TEST_F(Keypad, TuningDuringAnErrorIsAcceptedWhileTheDisplayKeepsBlinking)
 TEST_F(Keypad, ViewMenuShowsTheTuningWordAndTheSerialLoadWord)
 {
     EXPECT_FALSE(text1()->isVisible());
+    EXPECT_TRUE(text1()->text().isEmpty()) << "hidden, the box is not kept up to date";
     item("mnuViewTuneWord")->trigger();
     item("mnuViewBinary")->trigger();
     EXPECT_TRUE(text1()->isVisible());
@@ -219,7 +223,8 @@ TEST_F(Keypad, ViewMenuShowsTheTuningWordAndTheSerialLoadWord)
     EXPECT_EQ(text1()->text(), "302365697");
     EXPECT_EQ(text2()->text(), "0000000000010010000001011011110000000001");
     click(key(KeypadUnit::kUp));
-    EXPECT_EQ(text1()->text(), "302366127") << "follows every load";
+    nextFrame();
+    EXPECT_EQ(text1()->text(), "302366127") << "follows the loads at the screen's pace";
     item("mnuViewTuneWord")->trigger();
     EXPECT_FALSE(text1()->isVisible());
     EXPECT_FALSE(item("mnuViewTuneWord")->isChecked());

@@ -14,6 +14,7 @@
 #include "tests/support/FakeSystemServices.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/TempDir.h"
+#include "toolkit/FramePacer.h"
 #include "toolkit/PushKey.h"
 
 #include <QAction>
@@ -142,6 +143,14 @@ protected:
     {
         click(pwrButton());
         clock.advance(500);
+    }
+
+    // One frame of the (offscreen, 60 Hz) screen passes: the display and the word boxes catch up
+    // with the model.
+    void nextFrame()
+    {
+        clock.advance(
+            std::chrono::ceil<std::chrono::milliseconds>(FramePacer::kDefaultFrame).count());
     }
 
     std::vector<PortWrite> takeWrites()

@@ -207,8 +207,8 @@ TEST_F(Sweep, AfterAStallTheSweepResumesOneRateLaterWithoutABurst)
         setRange("7000000", "7300000");
         click(sweepButton());
         takeWrites();
-        // The event loop is held up for 15 ms (a window being dragged, a slow repaint).
-        clock.stall(15);
+        // The event loop is held up for 50 ms (a window being dragged, a menu held open).
+        clock.stall(50);
         clock.advance(0);
         EXPECT_EQ(takeWrites().size(), 124u) << "the overdue step alone";
         EXPECT_EQ(sentHz(), 7000002);
@@ -218,6 +218,39 @@ TEST_F(Sweep, AfterAStallTheSweepResumesOneRateLaterWithoutABurst)
         EXPECT_EQ(takeWrites().size(), 124u);
         EXPECT_EQ(sentHz(), 7000003);
     }
+}
+
+TEST_F(Sweep, TheCardTakesEveryStepWhileTheDisplayAndItsSpokenNameFollowOnceAFrame)
+{
+    startOn();
+    setRange("7000000", "7300000");
+    click(sweepButton());
+    takeWrites();
+    // Each change of the display's value, and of its name for screen readers, as it happens.
+    std::vector<double> shown;
+    std::vector<QString> spoken;
+    for (int ms = 1; ms <= 1000; ++ms) {
+        clock.advance(1);
+        ASSERT_EQ(takeWrites().size(), 124u) << "a load every millisecond, at " << ms;
+        const double value = displayWidget()->property("value").toDouble();
+        if (shown.empty() || shown.back() != value)
+            shown.push_back(value);
+        const QString name = displayWidget()->accessibleName();
+        if (spoken.empty() || spoken.back() != name)
+            spoken.push_back(name);
+    }
+    click(sweepButton());
+    nextFrame();
+
+    EXPECT_EQ(display(), 7001001);
+    EXPECT_EQ(displayWidget()->property("value").toDouble(), 7001001)
+        << "the value the sweep stopped on shows within a frame";
+    EXPECT_EQ(displayWidget()->accessibleName(), "Frequency 7,001,001 Hz");
+    // A 60 Hz screen: some sixty pictures and names in the second, not a thousand, and the
+    // display kept moving all the while.
+    EXPECT_LE(shown.size(), 62u);
+    EXPECT_GE(shown.size(), 55u);
+    EXPECT_EQ(spoken.size(), shown.size());
 }
 
 TEST_F(Sweep, ABandChangeMovesTheSweepIntoTheNewBand)

@@ -27,7 +27,7 @@ TEST(LayoutCells, FrontPanelDisplay)
         EXPECT_EQ(cell.y, 36);
         EXPECT_EQ(cell.width, 26);
         EXPECT_EQ(cell.height, 44);
-        EXPECT_TRUE(cell.shown.empty());
+        EXPECT_EQ(cell.shown, 0);
     }
 }
 

@@ -4,8 +4,10 @@
 #include "segdisplay/geometry/CharacterTable.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -49,6 +51,20 @@ TEST(FormatFixedEdges, NonFiniteValuesHaveNoText)
     EXPECT_EQ(formatFixed(std::numeric_limits<double>::quiet_NaN(), 2), std::nullopt);
     EXPECT_EQ(formatFixed(std::numeric_limits<double>::infinity(), 0), std::nullopt);
     EXPECT_EQ(buildNumberText(-std::numeric_limits<double>::infinity(), {}), std::nullopt);
+}
+
+TEST(FormatFixedEdges, TheLongestTextsAreHeldInPlaceAndLongerOnesHaveNone)
+{
+    // The largest double with the most decimals a loaded form can ask for.
+    const auto longest = formatFixed(-std::numeric_limits<double>::max(), 100);
+    ASSERT_TRUE(longest);
+    EXPECT_EQ(longest->size(), 1 + 309 + 1 + 100u);
+    EXPECT_EQ(longest->view().substr(0, 6), "-17976");
+    EXPECT_EQ(formatFixed(1e308, 300), std::nullopt) << "past what any form allows";
+    // A corrupt cell count pads with no more zeros than a layout has cells.
+    const auto padded = buildNumberText(5, {0, 1'000'000, true, SignMode::NegativeOnly});
+    ASSERT_TRUE(padded);
+    EXPECT_EQ(padded->size(), 100u);
 }
 
 struct NumberCase {
@@ -96,12 +112,19 @@ TEST(BuildTimeText, EachDateTypeOrdersTheDateAndAppendsTheTime)
     EXPECT_EQ(buildTimeText(1, DateTime{987, 12, 31, 23, 59, 59}), "0987-12-3123:59:59");
 }
 
-using glintar::drawText;
 using glintar::TextStep;
 
 bool drawable(char c)
 {
     return glintar::litSegments(static_cast<unsigned char>(c)).has_value();
+}
+
+// The walk's steps, in the order it takes them.
+std::vector<TextStep> drawText(std::string_view text, int cellCount, glintar::DrawablePredicate d)
+{
+    std::vector<TextStep> steps;
+    glintar::walkText(text, cellCount, d, [&](const TextStep& step) { steps.push_back(step); });
+    return steps;
 }
 
 TextStep cell(int index, char ch)
@@ -145,6 +168,45 @@ TEST(DrawText, DropsWhatDoesNotFitOnTheLeftAndCopesWithNoCells)
     EXPECT_EQ(steps.back(), cell(0, '2'));
     EXPECT_TRUE(drawText("12", 0, drawable).empty());
     EXPECT_EQ(drawText("", 2, drawable), withBlanks({}, 1));
+}
+
+// Every allocation this program makes, counted: the display's texts are built on each value
+// change, a thousand times a second in a sweep, and take nothing from the heap.
+std::size_t allocations = 0;
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace {
+
+TEST(ShownText, BuildingItTakesNothingFromTheHeap)
+{
+    const std::size_t before = allocations;
+    std::size_t length = 0;
+    for (double value : {7040000.0, -12.5, 1e20, 0.005}) {
+        length += buildNumberText(value, {2, 9, true, SignMode::Always})->size();
+        length += formatFixed(value, 3)->size();
+    }
+    length += buildTimeText(2, DateTime{2000, 7, 25, 9, 18, 34}).size();
+    EXPECT_EQ(allocations, before);
+    EXPECT_GT(length, 0u);
 }
 
 } // namespace

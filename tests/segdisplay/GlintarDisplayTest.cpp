@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <random>
 
 namespace glintar::test {
 namespace {
@@ -102,6 +103,78 @@ TEST_F(GlintarTest, ValueChangesRepaintOnlyTheCellsWhoseCharacterChanged)
     const QImage partial = g->grab().toImage();
     g->refresh();
     EXPECT_EQ(g->grab().toImage(), partial);
+}
+
+// Styles whose partial repaints must match full ones: each shape style, slanted and upright,
+// points, signs, and a background picture beneath the cells, which the copied cells must leave
+// showing between their segments. (A caption over the cells is painted over them by a full
+// repaint only, as designed, so the caption here stays clear of them.)
+struct StyleCase {
+    const char* name;
+    void (*apply)(Glintar&);
+};
+
+const StyleCase kStyles[] = {
+    {"front panel", [](Glintar&) {}},
+    {"bevelled, slanted, manual",
+     [](Glintar& g) {
+         g.setLedType(Glintar::LedType::Bevel);
+         g.setItalic(true);
+         g.setItalicAngle(75);
+     }},
+    {"hexagons, slanted, automatic",
+     [](Glintar& g) {
+         g.setAdjustMode(Glintar::AdjustMode::Automatic);
+         g.setItalic(true);
+     }},
+    {"signs always, decimals, leading zeros",
+     [](Glintar& g) {
+         g.setPlusMinuMode(Glintar::PlusMinuMode::Always);
+         g.setDecimals(2);
+         g.setLeadingZeros(true);
+     }},
+    {"leading sign",
+     [](Glintar& g) {
+         g.setPlusMinuMode(Glintar::PlusMinuMode::LeadingSign);
+         g.setDecimals(1);
+     }},
+    {"picture beneath, caption above",
+     [](Glintar& g) {
+         QImage picture(16, 16, QImage::Format_RGB32);
+         for (int y = 0; y < 16; ++y)
+             for (int x = 0; x < 16; ++x)
+                 picture.setPixel(x, y, qRgb(x * 16, y * 16, (x ^ y) * 16));
+         g.setBackPicture(picture);
+         g.setCaptionNum(1);
+         g.setCaptionID(0);
+         g.setCaptionText("MHz 8888");
+         g.setCaptionX(0.5);
+         g.setCaptionY(0.12);
+     }},
+};
+
+TEST_F(GlintarTest, PartialRepaintsOverRandomValuesMatchFullRepaintsPixelForPixel)
+{
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<int> digits(0, 9);
+    std::uniform_int_distribution<int> hertz(-99999999, 999999999);
+    for (const StyleCase& style : kStyles) {
+        SCOPED_TRACE(style.name);
+        auto partial = frontPanel();
+        auto full = frontPanel();
+        style.apply(*partial);
+        style.apply(*full);
+        for (int i = 0; i < 150; ++i) {
+            // Mostly neighbours, as tuning gives, with jumps and fractions between them.
+            const double value = i % 5 == 0 ? hertz(random) / (1 + digits(random) % 3)
+                                            : partial->value() + digits(random) - 3;
+            partial->setValue(value);
+            full->setValue(value);
+            full->refresh();
+            ASSERT_EQ(partial->grab().toImage(), full->grab().toImage())
+                << "after " << value << " (" << partial->alphaText().toStdString() << ")";
+        }
+    }
 }
 
 TEST_F(GlintarTest, SignChangeRepaintsTheSignCellAndACellThatLosesItsPlusBarIsCleared)

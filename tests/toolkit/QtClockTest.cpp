@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace orvane {
 namespace {
@@ -48,6 +51,30 @@ TEST(QtClock, StoppingOrSettingAnIntervalCancelsADueMoment)
 
 // The calendar fields in the order and numbering a clock display shows them (months and days from
 // 1), read between two readings of Qt's own local time.
+// The scheduler slice of the calling thread as the kernel reports it, when it does.
+std::optional<long long> schedulerSliceNs()
+{
+    std::ifstream sched("/proc/thread-self/sched");
+    for (std::string line; std::getline(sched, line);) {
+        if (line.rfind("se.slice", 0) == 0)
+            return std::stoll(line.substr(line.find(':') + 1));
+    }
+    return std::nullopt;
+}
+
+// Waiting for due moments, the thread asks for the shortest slice, so that on a busy machine it
+// runs as soon as it wakes rather than when another process's slice ends.
+TEST(QtClock, ArmingADueMomentAsksTheSchedulerForShortSlices)
+{
+    if (!schedulerSliceNs())
+        GTEST_SKIP() << "this kernel does not report scheduler slices";
+    QtClock clock;
+    auto timer = clock.createTimer();
+    timer->startAt(clock.now() + std::chrono::hours(1));
+    timer->stop();
+    EXPECT_EQ(schedulerSliceNs(), 100'000);
+}
+
 TEST(QtClock, LocalTimeIsTheComputersLocalDateAndTime)
 {
     const QDateTime before = QDateTime::currentDateTime().addMSecs(-999);

@@ -98,14 +98,19 @@ TEST(StepCadence, EachStepIsDueOneRateAfterTheStepBeforeWasSent)
          microseconds(3000)},
         {"sent later than the jitter: no closer than the rate less the allowance",
          microseconds(3300), milliseconds(1), microseconds(4200)},
-        {"sent half a rate late, a stall: one rate after it went out", microseconds(4700),
-         milliseconds(1), microseconds(5700)},
-        {"after a stall of many steps: one rate on, nothing made up", microseconds(20000),
-         milliseconds(1), microseconds(21000)},
-        {"a new rate: the next step waits the new rate", microseconds(21000), milliseconds(10),
-         microseconds(31000)},
-        {"the allowance is a share of the rate", microseconds(31900), milliseconds(10),
-         microseconds(41000)},
+        {"sent half a rate late, within a busy machine's scheduling delay: made up at the rate "
+         "less the allowance",
+         microseconds(4700), milliseconds(1), microseconds(5600)},
+        {"still behind: the next step comes as soon as the allowance lets it", microseconds(5700),
+         milliseconds(1), microseconds(6600)},
+        {"far behind, within the scheduling delay: still made up", microseconds(18000),
+         milliseconds(1), microseconds(18900)},
+        {"after a stall of many steps: one rate on, nothing made up", microseconds(40000),
+         milliseconds(1), microseconds(41000)},
+        {"a new rate: the next step waits the new rate", microseconds(41000), milliseconds(10),
+         microseconds(51000)},
+        {"the allowance is a share of the rate", microseconds(51900), milliseconds(10),
+         microseconds(61000)},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
@@ -117,10 +122,10 @@ TEST(StepCadence, NoTwoStepsCloserThanTheRateLessTheJitterAndNoDrift)
 {
     using namespace std::chrono;
     const microseconds rate(1000);
-    // How late the timer wakes for each step: quiet, jittery, a 15 ms stall, quiet again.
+    // How late the timer wakes for each step: quiet, jittery, a 25 ms stall, quiet again.
     const std::vector<microseconds> lateness = {
         microseconds(0),     microseconds(90), microseconds(20), microseconds(100),
-        microseconds(15000), microseconds(0),  microseconds(40), microseconds(300),
+        microseconds(25000), microseconds(0),  microseconds(40), microseconds(300),
         microseconds(0),     microseconds(60), microseconds(0),  microseconds(0)};
     StepCadence cadence;
     StepCadence::TimePoint sent{seconds(7)};
@@ -133,9 +138,9 @@ TEST(StepCadence, NoTwoStepsCloserThanTheRateLessTheJitterAndNoDrift)
         sent = next;
         due = cadence.next(sent, rate);
     }
-    // Steps taken on time keep to the grid: twelve steps a rate apart, plus the stall and what
-    // the one late step was late beyond the allowance, each of which moved it on.
-    EXPECT_EQ(due - first, rate * 13 + microseconds(15000) + microseconds(300 - 100));
+    // Steps keep to the grid: twelve steps a rate apart, moved on by the stall alone; what the
+    // late steps were late beyond the allowance the steps after them made up.
+    EXPECT_EQ(due - first, rate * 13 + microseconds(25000));
 }
 
 TEST(MemoryCells, WalkWrapsOnTheOldNumberAndLabelsHaveThreeDigits)

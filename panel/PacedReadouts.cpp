@@ -1,0 +1,80 @@
+#include "PacedReadouts.h"
+
+#include "DisplayControl.h"
+#include "synth/DoTheMath.h"
+
+#include <QLineEdit>
+#include <QScreen>
+#include <QWidget>
+#include <chrono>
+#include <utility>
+
+namespace orvane {
+
+namespace {
+
+// One frame of the screen the display is on; a screen that does not say is taken as 60 Hz.
+FramePacer::Duration framePeriod(const QWidget& widget)
+{
+    const QScreen* screen = widget.screen();
+    const qreal hertz = screen ? screen->refreshRate() : 0;
+    if (!(hertz >= 1 && hertz <= 1000))
+        return FramePacer::kDefaultFrame;
+    return std::chrono::duration_cast<FramePacer::Duration>(
+        std::chrono::duration<double>(1 / hertz));
+}
+
+} // namespace
+
+PacedReadouts::PacedReadouts(Clock& clock, DisplayControl& display, QLineEdit& tuningWordBox,
+                             QLineEdit& loadWordBox)
+    : m_display(display), m_tuningWordBox(tuningWordBox), m_loadWordBox(loadWordBox),
+      m_pacer(clock, [this] { showDue(); })
+{
+}
+
+void PacedReadouts::showValue(double hertz)
+{
+    m_value = hertz;
+    m_valueDue = true;
+    m_pacer.changed();
+}
+
+void PacedReadouts::showLoad(const LoadResult& load)
+{
+    m_tuningWord = load.tuningWord;
+    m_loadWord = load.serialLoadWord;
+    if (m_tuningWordBox.isHidden() && m_loadWordBox.isHidden())
+        return;
+    m_wordsDue = true;
+    m_pacer.changed();
+}
+
+void PacedReadouts::showWords()
+{
+    for (auto [box, text] : {std::pair{&m_tuningWordBox, QString::number(m_tuningWord, 'f', 0)},
+                             std::pair{&m_loadWordBox, QString::fromStdString(m_loadWord)}})
+        if (!box->isHidden())
+            box->setText(text);
+}
+
+void PacedReadouts::setBlinking(bool on)
+{
+    m_pacer.flush();
+    m_display.setBlinkEnabled(on);
+}
+
+void PacedReadouts::showDue()
+{
+    m_pacer.setFrame(framePeriod(*m_display.widget()));
+    if (m_valueDue) {
+        m_valueDue = false;
+        m_display.setValue(m_value);
+    }
+    if (m_wordsDue) {
+        m_wordsDue = false;
+        showWords();
+    }
+}
+
+} // namespace orvane

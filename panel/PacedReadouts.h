@@ -1,0 +1,47 @@
+#pragma once
+
+#include "toolkit/FramePacer.h"
+
+#include <string>
+
+class QLineEdit;
+
+namespace orvane {
+
+class Clock;
+class DisplayControl;
+struct LoadResult;
+
+// What the panel shows of the loads it sends: the frequency display and the tuning-word and
+// load-word boxes. Every load goes to the card at once; these follow at most once per screen
+// frame, so a sweep of a thousand steps a second repaints them, and tells a screen reader about
+// them, about sixty times a second. The last value always shows within a frame.
+class PacedReadouts {
+public:
+    PacedReadouts(Clock& clock, DisplayControl& display, QLineEdit& tuningWordBox,
+                  QLineEdit& loadWordBox);
+
+    void showValue(double hertz);
+    // A load that went out. A hidden word box is left as it is: nobody sees it, and a screen
+    // reader would still be told of every change.
+    void showLoad(const LoadResult& load);
+    // A word box was shown (View menu): it shows the last load at once.
+    void showWords();
+    // Blinking on or off: the display blinks the value the model holds now, never an older one.
+    void setBlinking(bool on);
+
+private:
+    void showDue();
+
+    DisplayControl& m_display;
+    QLineEdit& m_tuningWordBox;
+    QLineEdit& m_loadWordBox;
+    double m_value = 0;
+    bool m_valueDue = false;
+    double m_tuningWord = 0;
+    std::string m_loadWord;
+    bool m_wordsDue = false;
+    FramePacer m_pacer;
+};
+
+} // namespace orvane
