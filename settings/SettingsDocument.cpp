@@ -1,5 +1,7 @@
 #include "SettingsDocument.h"
 
+#include "SettingsText.h"
+
 namespace orvane {
 
 namespace {
@@ -19,13 +21,10 @@ bool sameKey(std::string_view a, std::string_view b)
     return true;
 }
 
+// Within a line: spaces and tabs.
 std::string_view trimmed(std::string_view text)
 {
-    constexpr std::string_view kBlanks = " \t";
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    return orvane::trimmed(text, " \t");
 }
 
 // "[Name]" gives Name; any other line nullopt.

@@ -52,14 +52,8 @@ std::string formatSignificant(double value, int digits)
     return out + mantissa.substr(0, wholeDigits) + "." + mantissa.substr(wholeDigits);
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
+// Around a stored value: blanks and the ends of lines.
+constexpr std::string_view kValueBlanks = " \t\r\n";
 
 std::optional<double> parseWholeNumberText(std::string_view text, double lowest, double highest)
 {
@@ -73,6 +67,14 @@ std::optional<double> parseWholeNumberText(std::string_view text, double lowest,
 }
 
 } // namespace
+
+std::string_view trimmed(std::string_view text, std::string_view blanks)
+{
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
 
 std::string formatBool(bool value)
 {
@@ -96,7 +98,7 @@ std::string formatDouble(double value)
 
 std::optional<bool> parseBool(std::string_view text)
 {
-    const auto t = trimmed(text);
+    const auto t = trimmed(text, kValueBlanks);
     const auto is = [t](std::string_view word) {
         if (t.size() != word.size())
             return false;
@@ -143,7 +145,7 @@ std::optional<float> parseSingle(std::string_view text)
 
 std::optional<double> parseDouble(std::string_view text)
 {
-    auto t = trimmed(text);
+    auto t = trimmed(text, kValueBlanks);
     if (t.size() > 1 && t.front() == '+' && t[1] != '-')
         t.remove_prefix(1);
     double value = 0;
