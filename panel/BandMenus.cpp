@@ -115,10 +115,15 @@ void BandMenus::deleteBand(int n)
     // The active band stays as it is, even when it was this one.
 }
 
+bool BandMenus::bandPresent(int n) const
+{
+    return loadItem(n)->isEnabled();
+}
+
 bool BandMenus::anyBandPresent() const
 {
     for (int n = 1; n <= BandTable::kSlots; ++n)
-        if (loadItem(n)->isEnabled())
+        if (bandPresent(n))
             return true;
     return false;
 }

@@ -35,7 +35,8 @@ public:
     void deleteBand(int n);
     // The Edit dialog's Save: its band becomes the active one as typed, and is sent.
     void activateEditedBand(const EditedBandActivation& edited) override;
-    // Whether any slot holds a band (its Load entry is enabled).
+    // Whether slot `n` (1-based), or any slot, holds a band (its Load entry is enabled).
+    bool bandPresent(int n) const;
     bool anyBandPresent() const;
     // A first start with no band: offers the usual amateur bands. Those the user keeps go into
     // slots 1, 2, ... in order, and the first becomes the active band, its start on the display;

@@ -299,10 +299,9 @@ void FrontPanel::buildUnits()
         m_settings, settings_keys::kSweepTime, 1, [this](int ms) { m_sweep->setRate(ms); });
 
     m_remoteTuning = std::make_unique<RemoteTuning>(
-        m_model,
-        RemoteTuning::Handlers{[this] { m_power->pwrClick(); },
-                               [this](int n) { return m_bandMenus->loadItem(n)->isEnabled(); },
-                               [this](int n) { m_bandMenus->loadBand(n); }});
+        m_model, RemoteTuning::Handlers{[this] { m_power->pwrClick(); },
+                                        [this](int n) { return m_bandMenus->bandPresent(n); },
+                                        [this](int n) { m_bandMenus->loadBand(n); }});
     m_remote = new RemoteControl(*this, *m_programMenu, m_settings, *m_remoteTuning, m_clock);
     connect(m_remote, &RemoteControl::followBandChanged, this,
             [this](bool on) { m_remoteTuning->setFollowBand(on); });
@@ -330,12 +329,12 @@ void FrontPanel::buildUnits()
 void FrontPanel::addPortDialog(PortChoice& choice)
 {
     auto* portMenu = m_programMenu->findChild<QMenu*>("mnuSetPort");
-    m_portDialog = new PortDialog(*this, *portMenu, m_settings, choice, [this] {
+    auto* dialog = new PortDialog(*this, *portMenu, m_settings, choice, [this] {
         m_model.setDecPoint();
         m_model.tune();
     });
-    m_synthMenus->setAdapterInUse(m_portDialog->adapterInUse());
-    connect(m_portDialog, &PortDialog::adapterInUseChanged, m_synthMenus.get(),
+    m_synthMenus->setAdapterInUse(dialog->adapterInUse());
+    connect(dialog, &PortDialog::adapterInUseChanged, m_synthMenus.get(),
             &SynthConfigMenus::setAdapterInUse);
 }
 

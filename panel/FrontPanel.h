@@ -26,7 +26,6 @@ class KeypadUnit;
 class LatchKey;
 class MemoryUnit;
 class PacedReadouts;
-class PortDialog;
 class PortIo;
 struct PortChoice;
 class PowerUnit;
@@ -164,7 +163,6 @@ private:
     RemoteControl* m_remote = nullptr;
     std::unique_ptr<StartupShutdown> m_lifecycle;
     QPointer<RangeApp> m_rangeApp;
-    PortDialog* m_portDialog = nullptr;
     bool m_closing = false;
 };
 

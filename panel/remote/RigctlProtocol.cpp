@@ -142,10 +142,9 @@ constexpr long kPassbandUnchanged = -1;
 // line of zeros; the largest RIT, XIT and IF shift; announcements; preamplifiers; attenuators;
 // the get/set function, level and parameter masks; then, for a client that asked \chk_vfo
 // first (as rigctld has it, so that older clients never see them), key=value lines up to
-// "done". One
-// receive range from 0 to 999,999,999 Hz on VFO A alone, no transmitter and no PTT, the panel's
-// tuning steps, nothing else to control. has_set_vfo=0 with targetable_vfo=0 tells the client
-// there is no other VFO to switch to, so it does not try VFO B.
+// "done". One receive range from 0 to 999,999,999 Hz on VFO A alone, no transmitter and no PTT,
+// the panel's tuning steps, nothing else to control. has_set_vfo=0 with targetable_vfo=0 tells the
+// client there is no other VFO to switch to, so it does not try VFO B.
 constexpr std::string_view kDumpState = "1\n"
                                         "2\n"
                                         "1\n"
@@ -605,7 +604,7 @@ std::optional<Session::Output> Session::answerNext()
     }
     LineAnswer answer = answerLine(m_line, m_rig, m_mode, m_conversation);
     m_closed = answer.close;
-    return Output{std::move(answer.text), answer.close};
+    return answer;
 }
 
 } // namespace orvane::rigctl

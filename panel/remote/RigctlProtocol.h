@@ -65,11 +65,8 @@ class Session {
 public:
     Session(RemoteRig& rig, ModeMemory& mode) : m_rig(rig), m_mode(mode) {}
 
-    struct Output {
-        std::string text;
-        // The client asked to quit or sent a line that is too long: send `text`, then close.
-        bool close = false;
-    };
+    // Closes also after a line that is too long.
+    using Output = LineAnswer;
     void append(std::string_view bytes) { m_buffer.append(bytes); }
     // The answer to the next complete line; nothing when no complete line is waiting. After an
     // answer that closes, there is no more.

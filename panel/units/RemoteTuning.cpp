@@ -62,8 +62,8 @@ RemoteRig::TuneResult RemoteTuning::tune(std::int32_t hz)
         return TuneResult::Busy;
     const ActiveBandRegisters& band = m_model.band();
     if (!holds(band.bandStart, band.bandEnd, hz)) {
-        // Refused quietly: a client's wrong guess is no reason to make the panel blink.
         const int other = m_followBand ? bandHolding(hz) : 0;
+        // Refused quietly: a client's wrong guess is no reason to make the panel blink.
         if (other == 0)
             return TuneResult::OutOfBand;
         m_handlers.loadBand(other);
@@ -74,7 +74,7 @@ RemoteRig::TuneResult RemoteTuning::tune(std::int32_t hz)
             QCoreApplication::translate("orvane::RemoteTuning",
                                         "Band %1 (%2) loaded: station software tuned to %3 Hz.")
                 .arg(other)
-                .arg(fromLatin1(m_model.band().activeBandName).trimmed())
+                .arg(fromLatin1(band.activeBandName).trimmed())
                 .arg(QString::fromStdString(formatGrouped(hz))));
     }
     m_model.state().digitCount = 0;

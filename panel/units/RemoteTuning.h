@@ -36,7 +36,6 @@ public:
 
     // "Change band to follow station software".
     void setFollowBand(bool on) { m_followBand = on; }
-    bool followsBand() const { return m_followBand; }
 
 private:
     // The first stored band that holds `hz`; 0 when none does.

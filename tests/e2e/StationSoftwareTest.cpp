@@ -85,17 +85,20 @@ bool hasPythonHamlib()
     return std::system((std::string(kPython) + " -c 'import Hamlib' >/dev/null 2>&1").c_str()) == 0;
 }
 
-// One connection of the Python client: its output lines, one a step.
-std::vector<std::string> client(int port, const std::string& steps)
+std::vector<std::string> splitLines(const std::string& text)
 {
-    const std::string output =
-        run(std::string(kPython) + " " + TESTS_E2E_DIR +
-            "/hamlib-client.py 127.0.0.1:" + std::to_string(port) + " " + steps);
     std::vector<std::string> lines;
-    std::istringstream in(output);
+    std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+// One connection of the Python client: its output lines, one a step.
+std::vector<std::string> client(int port, const std::string& steps)
+{
+    return splitLines(run(std::string(kPython) + " " + TESTS_E2E_DIR +
+                          "/hamlib-client.py 127.0.0.1:" + std::to_string(port) + " " + steps));
 }
 
 using Lines = std::vector<std::string>;
@@ -210,15 +213,6 @@ const TableCommand kTable[] = {
     {"f #m", Compare::Lines},
     {"\x01\x7f", Compare::Lines},
 };
-
-std::vector<std::string> splitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // A line with the values that belong to the rig reduced to their form. Reports keep their code.
 std::string form(const std::string& line)
