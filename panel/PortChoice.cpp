@@ -7,6 +7,11 @@ namespace orvane {
 
 namespace keys = settings_keys;
 
+std::string_view pinsKey(const std::string& kind)
+{
+    return kind == "ftdi" ? keys::kUsbPins : keys::kGpioPins;
+}
+
 PortIoOptions adapterOptions(const std::string& kind, const std::string& device,
                              const SettingsStore& store, PortIoOptions base)
 {
@@ -14,7 +19,7 @@ PortIoOptions adapterOptions(const std::string& kind, const std::string& device,
     base.mode = kind;
     base.device = device;
     if (!pinsGiven)
-        base.pins = store.read(kind == "ftdi" ? keys::kUsbPins : keys::kGpioPins).value_or("");
+        base.pins = store.read(pinsKey(kind)).value_or("");
     return base;
 }
 
@@ -24,9 +29,9 @@ PortIoOptions withStoredPort(PortIoOptions options, const SettingsStore& store)
     const std::size_t colon = stored.find(':');
     std::string kind = stored.substr(0, colon);
     std::string device = colon == std::string::npos ? "" : stored.substr(colon + 1);
-    if (kind != "ftdi" && kind != "gpio")
+    if (!isAdapterMode(kind))
         kind.clear();
-    if (options.mode == "ftdi" || options.mode == "gpio") {
+    if (isAdapterMode(options.mode)) {
         // --port-io ftdi without a device takes the adapter chosen before, if it is one.
         if (!options.device.empty() || kind != options.mode)
             device = options.device;

@@ -25,6 +25,9 @@ struct PortChoice {
 // adapter's kind.
 PortIoOptions withStoredPort(PortIoOptions options, const SettingsStore& store);
 
+// The settings key of the pin map stored for `kind` ("ftdi" or "gpio").
+std::string_view pinsKey(const std::string& kind);
+
 // The options that drive the card on `kind` ("ftdi" or "gpio") `device` with the stored pins.
 PortIoOptions adapterOptions(const std::string& kind, const std::string& device,
                              const SettingsStore& store, PortIoOptions base);

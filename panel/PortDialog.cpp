@@ -133,7 +133,7 @@ PortDialog::PortDialog(QWidget& window, QMenu& portMenu, SettingsStore& store, P
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
 
     const std::string started = m_choice.started.mode;
-    const bool onAdapter = started == "ftdi" || started == "gpio";
+    const bool onAdapter = isAdapterMode(started);
     setInUse(onAdapter, onAdapter ? fromStd(started + " " + m_choice.started.device) : QString());
     showPins("ftdi", kHighestUsbPin);
 }
@@ -185,7 +185,7 @@ void PortDialog::showPins(const std::string& kind, int highestPin)
     // The adapter's pins are named D0..D7 on its data sheet and module; a chip's lines by number.
     const QString prefix = usb ? QStringLiteral("D") : QString();
     const PinMap defaults = usb ? kUsbDefaultPins : kGpioDefaultPins;
-    const std::string stored = m_store.read(usb ? keys::kUsbPins : keys::kGpioPins).value_or("");
+    const std::string stored = m_store.read(pinsKey(kind)).value_or("");
     const PinMap map = parsePinMap(stored, defaults, highestPin).value_or(defaults);
     for (std::size_t i = 0; i < kCardLines; ++i) {
         m_pinBoxes[i]->setMaximum(highestPin);
@@ -218,7 +218,7 @@ bool PortDialog::useSelected()
     m_refusal->clear();
     {
         SettingsStore::Batch batch(m_store);
-        m_store.write(entry.kind == "ftdi" ? keys::kUsbPins : keys::kGpioPins, pinMapText(map));
+        m_store.write(pinsKey(entry.kind), pinMapText(map));
         m_store.write(keys::kPortAdapter, entry.kind + ":" + entry.device);
     }
     if (m_choice.use)
@@ -233,7 +233,7 @@ void PortDialog::useParallelPort()
         return;
     m_store.write(keys::kPortAdapter, "");
     PortIoOptions options = m_choice.started;
-    if (options.mode == "ftdi" || options.mode == "gpio")
+    if (isAdapterMode(options.mode))
         options.mode = "auto";
     if (m_choice.use)
         m_choice.use(options);

@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
 
     // On a USB adapter or a GPIO chip both writes reach the one card hung there, so a failure is
     // that card's, said once and by what it hangs on.
-    const bool oneCard = options.mode == "ftdi" || options.mode == "gpio";
+    const bool oneCard = orvane::isAdapterMode(options.mode);
     int status = kAllCardsOff;
     for (const UsualPort& usual : kUsualPorts) {
         port->out32(usual.base + 2, kCardOff);

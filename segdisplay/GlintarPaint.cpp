@@ -3,7 +3,6 @@
 // repaint paints every shape; the partial one, on a value change, copies the changed cells from
 // pictures of them made once (CellPieces), without a painter and without the heap.
 
-#include "segdisplay/DisplayText_p.h"
 #include "segdisplay/Glintar_p.h"
 
 #include <QFontMetrics>

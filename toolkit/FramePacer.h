@@ -25,7 +25,6 @@ public:
 
     // The screen's frame; applies from the next frame on.
     void setFrame(Duration frame) { m_frame = frame; }
-    Duration frame() const { return m_frame; }
     // The state changed: shown on the next pass, or when the frame under way ends.
     void changed();
     // A held change is shown now, ahead of a change of another kind that must come after it.

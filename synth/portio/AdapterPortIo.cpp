@@ -38,10 +38,10 @@ bool AdapterPortIo::ready()
         // After "lost", an absent device is what the user already knows.
         const bool known = status.fault == m_told ||
                            (m_told == AdapterFault::Lost && status.fault == AdapterFault::NoDevice);
-        if (!known)
+        if (!known) {
             tell(adapterFaultText(deviceName(), status, udevRule()));
-        if (!known)
             m_told = status.fault;
+        }
         return false;
     }
     if (m_told != AdapterFault::None)

@@ -39,6 +39,7 @@ protected:
     void lose(const AdapterStatus& status);
     void tell(const std::string& text) const;
     const PinMap& pinMap() const { return m_pins; }
+    bool isOpen() const { return m_open; }
 
 private:
     bool ready();

@@ -57,11 +57,8 @@ AdapterStatus FtdiPortIo::open(std::uint64_t levels)
         tell("Several USB adapters found; using " + deviceName() +
              ". Choose one in Program > Port > USB Adapter or GPIO.");
     }
-    const AdapterStatus status =
-        m_usb->open(m_adapter, static_cast<std::uint8_t>(wiredPins(pinMap())),
-                    static_cast<std::uint8_t>(levels), kStatesPerSecond);
-    m_open = status.ok();
-    return status;
+    return m_usb->open(m_adapter, static_cast<std::uint8_t>(wiredPins(pinMap())),
+                       static_cast<std::uint8_t>(levels), kStatesPerSecond);
 }
 
 AdapterStatus FtdiPortIo::put(std::uint64_t levels)
@@ -73,7 +70,7 @@ AdapterStatus FtdiPortIo::put(std::uint64_t levels)
 void FtdiPortIo::flush()
 {
     AdapterPortIo::flush();
-    if (m_states.empty() || !m_open)
+    if (m_states.empty() || !isOpen())
         return;
     const AdapterStatus status = m_usb->write(m_states);
     m_states.clear();
@@ -86,9 +83,8 @@ void FtdiPortIo::flush()
 void FtdiPortIo::close()
 {
     m_states.clear();
-    if (m_open)
+    if (isOpen())
         m_usb->close();
-    m_open = false;
 }
 
 } // namespace orvane

@@ -39,7 +39,6 @@ private:
     std::unique_ptr<UsbBitBang> m_usb;
     std::string m_device;
     UsbAdapter m_adapter;
-    bool m_open = false;
     bool m_toldSeveral = false;
     std::vector<std::uint8_t> m_states;
 };

@@ -27,9 +27,7 @@ const std::vector<int>& GpioPortIo::lineLevels(std::uint64_t levels)
 
 AdapterStatus GpioPortIo::open(std::uint64_t levels)
 {
-    const AdapterStatus status = m_gpio->open(m_chip, m_offsets, lineLevels(levels));
-    m_open = status.ok();
-    return status;
+    return m_gpio->open(m_chip, m_offsets, lineLevels(levels));
 }
 
 AdapterStatus GpioPortIo::put(std::uint64_t levels)
@@ -39,9 +37,8 @@ AdapterStatus GpioPortIo::put(std::uint64_t levels)
 
 void GpioPortIo::close()
 {
-    if (m_open)
+    if (isOpen())
         m_gpio->close();
-    m_open = false;
 }
 
 } // namespace orvane

@@ -33,7 +33,6 @@ private:
     std::string m_chip;
     std::vector<unsigned> m_offsets;
     std::vector<int> m_values;
-    bool m_open = false;
 };
 
 } // namespace orvane

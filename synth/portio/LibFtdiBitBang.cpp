@@ -4,6 +4,7 @@
 #include "UsbBitBang.h"
 
 #include <array>
+#include <cstdio>
 #include <ftdi.h>
 #include <libusb.h>
 #include <string>

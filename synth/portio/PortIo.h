@@ -6,6 +6,13 @@
 
 namespace orvane {
 
+// One write: the port address and the byte.
+struct PortWrite {
+    std::uint16_t port;
+    std::uint8_t value;
+    friend bool operator==(const PortWrite&, const PortWrite&) = default;
+};
+
 // The one road to the hardware. Every byte either program puts on a parallel port goes through
 // out32(); the callers rely on three things only: the order of calls is the order on the port, the
 // writes of one event have all reached the port once flush() returns (a parallel port's latch is

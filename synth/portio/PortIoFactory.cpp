@@ -61,6 +61,11 @@ bool isPortIoMode(const std::string& mode)
            std::end(kPortIoModes);
 }
 
+bool isAdapterMode(const std::string& mode)
+{
+    return mode == "ftdi" || mode == "gpio";
+}
+
 std::unique_ptr<PortIo> openBackend(const PortIoOptions& options, const PortNotice& notice)
 {
     const std::string& mode = options.mode;

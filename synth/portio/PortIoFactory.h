@@ -1,7 +1,6 @@
 #pragma once
 
 #include "PortIo.h"
-#include "RecordingPortIo.h"
 
 #include <memory>
 #include <optional>
@@ -28,6 +27,8 @@ struct PortIoOptions {
 // The modes ORVANE_PORTIO and --port-io accept, the default first.
 inline constexpr const char* kPortIoModes[] = {"auto", "ppdev", "direct", "sim", "ftdi", "gpio"};
 bool isPortIoMode(const std::string& mode);
+// ftdi and gpio: one card hangs on a USB adapter or a GPIO chip, whatever the port address.
+bool isAdapterMode(const std::string& mode);
 
 // The backend alone, and the backend behind the trace the options ask for.
 std::unique_ptr<PortIo> openBackend(const PortIoOptions& options, const PortNotice& notice);

@@ -6,12 +6,6 @@
 
 namespace orvane {
 
-struct PortWrite {
-    std::uint16_t port;
-    std::uint8_t value;
-    friend bool operator==(const PortWrite&, const PortWrite&) = default;
-};
-
 // Remembers every write in order; the tests' view of the port.
 class RecordingPortIo final : public PortIo {
 public:
