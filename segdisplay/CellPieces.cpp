@@ -24,12 +24,9 @@ void paintCharacter(QPainter& painter, const CellOutlines& outlines, SegmentMask
         const auto& points = outlines[static_cast<std::size_t>(segment)];
         painter.drawPolygon(points.data(), static_cast<int>(points.size()));
     };
-    for (const Segment segment :
-         {Segment::A, Segment::B, Segment::C, Segment::D, Segment::E, Segment::F, Segment::G})
-        fill(segment, isLit(mask, segment) ? lit : unlit);
-    // Only "+" paints the plus bar, and only lit: it has no unlit form.
-    if (isLit(mask, Segment::PlusBar))
-        fill(Segment::PlusBar, lit);
+    forEachCharacterSegment(mask, [&](Segment segment, ColourRole role) {
+        fill(segment, role == ColourRole::Lit ? lit : unlit);
+    });
 }
 
 void CellPieces::clear()

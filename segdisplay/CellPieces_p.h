@@ -3,7 +3,7 @@
 // What the display's characters are drawn from, kept between paints. Internal to libglintar.
 
 #include "segdisplay/geometry/CellLayout.h"
-#include "segdisplay/geometry/CharacterTable.h"
+#include "segdisplay/geometry/Character.h"
 #include "segdisplay/geometry/Segments.h"
 
 #include <QBrush>
