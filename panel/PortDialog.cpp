@@ -19,7 +19,6 @@ namespace {
 
 namespace keys = settings_keys;
 
-constexpr int kHighestUsbPin = 7;
 constexpr const char* kLptItems[] = {"mnuSetLpt1", "mnuSetLpt2", "mnuSetLpt3"};
 
 // The rows of the pin map, in CardLine's order.
@@ -153,7 +152,8 @@ void PortDialog::refresh()
                                  fromStd(usb.busPath), faultNote(usb.fault)));
     }
     for (const GpioChip& chip : m_choice.findGpio ? m_choice.findGpio() : std::vector<GpioChip>{}) {
-        m_entries.push_back({"gpio", chip.name, chip.lines > 0 ? chip.lines - 1 : 63});
+        m_entries.push_back(
+            {"gpio", chip.name, chip.lines > 0 ? chip.lines - 1 : kHighestGpioLine});
         m_list->addItem(tr("GPIO chip %1 [%2], %3 lines%4")
                             .arg(fromStd(chip.name), fromStd(chip.label))
                             .arg(chip.lines)

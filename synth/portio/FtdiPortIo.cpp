@@ -4,10 +4,6 @@
 
 namespace orvane {
 
-namespace {
-constexpr int kHighestPin = 7; // eight bit-bang pins, D0..D7
-}
-
 FtdiPortIo::FtdiPortIo(std::unique_ptr<UsbBitBang> usb, std::string device, const PinMap& pins,
                        PortNotice notice)
     : AdapterPortIo(pins, std::move(notice)), m_usb(std::move(usb)), m_device(std::move(device))
@@ -33,7 +29,7 @@ std::string FtdiPortIo::deviceName() const
 
 AdapterStatus FtdiPortIo::open(std::uint64_t levels)
 {
-    if (wiredPins(pinMap()) >> (kHighestPin + 1))
+    if (wiredPins(pinMap()) >> (kHighestUsbPin + 1))
         return {AdapterFault::Failed, "the pin map names a pin above D7"};
     const std::vector<UsbAdapter> found = m_usb->list();
     const auto chosen = std::find_if(found.begin(), found.end(), [&](const UsbAdapter& a) {

@@ -7,8 +7,6 @@ namespace orvane {
 
 namespace {
 
-constexpr int kMaxPin = 63; // the levels are one 64-bit mask
-
 // The data-latch bit each line follows; Reset and Power follow no data bit.
 constexpr std::array<int, kCardLines> kDataBit{0, 1, 2, -1, -1, 3, 4, 5, 6};
 constexpr std::uint8_t kControlPowerOff = 1;
@@ -50,7 +48,7 @@ std::optional<int> readPin(std::string_view text, int highestPin)
     int pin = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), pin);
     if (error != std::errc{} || end != text.data() + text.size() || pin < 0 ||
-        pin > std::min(highestPin, kMaxPin))
+        pin > std::min(highestPin, kHighestGpioLine))
         return std::nullopt;
     return pin;
 }
@@ -91,7 +89,7 @@ std::optional<PinMap> parsePinMap(std::string_view text, const PinMap& defaults,
         if (pin == PinMap::kNotWired)
             continue;
         // A default beyond this adapter's pins is as unusable as a typed one.
-        if (pin > std::min(highestPin, kMaxPin) || (used & pinBit(pin)))
+        if (pin > std::min(highestPin, kHighestGpioLine) || (used & pinBit(pin)))
             return std::nullopt;
         used |= pinBit(pin);
     }

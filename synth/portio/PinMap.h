@@ -29,6 +29,11 @@ struct PinMap {
     friend bool operator==(const PinMap&, const PinMap&) = default;
 };
 
+// The highest pin an adapter has: eight bit-bang pins D0..D7; and the highest GPIO line a pin
+// map can name, as the levels are one 64-bit mask.
+inline constexpr int kHighestUsbPin = 7;
+inline constexpr int kHighestGpioLine = 63;
+
 // An FT232R module's eight bit-bang pins: D0 TXD data, D1 RXD W_CLK, D2 RTS FQ_UD, D3 CTS power,
 // D4..D7 (DTR, DSR, DCD, RI) the band lines. RESET has no pin left; the card holds it low.
 inline constexpr PinMap kUsbDefaultPins{{0, 1, 2, PinMap::kNotWired, 3, 4, 5, 6, 7}};

@@ -17,8 +17,6 @@ namespace orvane {
 
 namespace {
 
-constexpr int kHighestUsbPin = 7;
-constexpr int kHighestGpioLine = 63;
 constexpr const char* kGpioConsumer = "orvane";
 constexpr const char* kDefaultGpioChip = "gpiochip0";
 
