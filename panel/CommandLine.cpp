@@ -18,14 +18,6 @@ CommandLine badCommandLine(CommandLine command, const QString& why)
     return command;
 }
 
-QString portIoModeList()
-{
-    QStringList modes;
-    for (const char* mode : kPortIoModes)
-        modes << QString::fromLatin1(mode);
-    return modes.join(QStringLiteral(", "));
-}
-
 } // namespace
 
 CommandLine readCommandLine(const QStringList& arguments, PortIoOptions environment)
@@ -44,7 +36,7 @@ CommandLine readCommandLine(const QStringList& arguments, PortIoOptions environm
     const QCommandLineOption portIo(
         QStringLiteral("port-io"),
         QStringLiteral("How the card is reached: %1 (as ORVANE_PORTIO; this option wins).")
-            .arg(portIoModeList()),
+            .arg(QString::fromStdString(portIoModeList())),
         QStringLiteral("mode"));
     const QCommandLineOption portTrace(
         QStringLiteral("port-trace"),
@@ -78,7 +70,7 @@ CommandLine readCommandLine(const QStringList& arguments, PortIoOptions environm
         if (!isPortIoMode(mode.toStdString()))
             return badCommandLine(std::move(command),
                                   QStringLiteral("--port-io must be one of %1, not '%2'.")
-                                      .arg(portIoModeList(), mode));
+                                      .arg(QString::fromStdString(portIoModeList()), mode));
         command.port.mode = mode.toStdString();
     }
     if (parser.isSet(portTrace))

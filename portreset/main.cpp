@@ -48,7 +48,6 @@ struct UsualPort {
     const char* name;
 };
 constexpr std::array kUsualPorts{UsualPort{0x378, "LPT1"}, UsualPort{0x278, "LPT2"}};
-constexpr std::uint8_t kCardOff = 1; // control bit 0 set: pin 1 low
 
 } // namespace
 
@@ -79,7 +78,7 @@ int main(int argc, char* argv[])
     const bool oneCard = orvane::isAdapterMode(options.mode);
     int status = kAllCardsOff;
     for (const UsualPort& usual : kUsualPorts) {
-        port->out32(usual.base + 2, kCardOff);
+        port->out32(usual.base + 2, orvane::kControlCardOff);
         // A USB adapter sends at flush(); only then is it known whether the write went out.
         port->flush();
         if (port->wentOut())

@@ -3,14 +3,13 @@
 namespace orvane {
 
 namespace {
-constexpr std::uint8_t kDataLines = 0x7f; // D0..D6
 constexpr std::size_t kPowerOffRow = 0x80;
 } // namespace
 
 AdapterPortIo::AdapterPortIo(const PinMap& pins, PortNotice notice)
     : m_pins(pins), m_notice(std::move(notice))
 {
-    for (std::size_t data = 0; data <= kDataLines; ++data) {
+    for (std::size_t data = 0; data <= kCardDataLines; ++data) {
         m_levels[data] = pinLevels(pins, static_cast<std::uint8_t>(data), 0);
         m_levels[data | kPowerOffRow] = pinLevels(pins, static_cast<std::uint8_t>(data), 1);
     }
@@ -18,7 +17,7 @@ AdapterPortIo::AdapterPortIo(const PinMap& pins, PortNotice notice)
 
 std::uint64_t AdapterPortIo::levels() const
 {
-    return m_levels[(m_data & kDataLines) | ((m_control & 1) ? kPowerOffRow : 0)];
+    return m_levels[(m_data & kCardDataLines) | ((m_control & kControlCardOff) ? kPowerOffRow : 0)];
 }
 
 void AdapterPortIo::tell(const std::string& text) const

@@ -1,5 +1,7 @@
 #include "PinMap.h"
 
+#include "PortIo.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -9,7 +11,6 @@ namespace {
 
 // The data-latch bit each line follows; Reset and Power follow no data bit.
 constexpr std::array<int, kCardLines> kDataBit{0, 1, 2, -1, -1, 3, 4, 5, 6};
-constexpr std::uint8_t kControlPowerOff = 1;
 
 std::uint64_t pinBit(int pin)
 {
@@ -19,7 +20,7 @@ std::uint64_t pinBit(int pin)
 bool lineLevel(std::size_t line, std::uint8_t data, std::uint8_t control)
 {
     if (static_cast<CardLine>(line) == CardLine::Power)
-        return (control & kControlPowerOff) == 0;
+        return (control & kControlCardOff) == 0;
     return kDataBit[line] >= 0 && ((data >> kDataBit[line]) & 1);
 }
 
@@ -118,7 +119,7 @@ std::uint64_t wiredPins(const PinMap& map)
 
 PortLatches latchesFromPins(const PinMap& map, std::uint64_t levels)
 {
-    PortLatches latches{0, kControlPowerOff};
+    PortLatches latches{0, kControlCardOff};
     for (std::size_t i = 0; i < kCardLines; ++i) {
         const int pin = map.pins[i];
         if (pin == PinMap::kNotWired || !(levels & pinBit(pin)))

@@ -35,6 +35,11 @@ public:
 // which port and which register a write is for.
 enum class PortRegister { Data, Status, Control, Unused };
 
+// What the card takes from the latches: the data bits D0..D6 (serial data, W_CLK, FQ_UD, the four
+// band lines) and control bit 0, which drives pin 1 low and so switches the card's supply off.
+constexpr std::uint8_t kCardDataLines = 0x7f;
+constexpr std::uint8_t kControlCardOff = 1;
+
 constexpr std::uint16_t portBaseOf(std::uint16_t address)
 {
     return address & ~std::uint16_t{3};

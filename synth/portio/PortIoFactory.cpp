@@ -59,6 +59,14 @@ bool isPortIoMode(const std::string& mode)
            std::end(kPortIoModes);
 }
 
+std::string portIoModeList()
+{
+    std::string list;
+    for (const char* mode : kPortIoModes)
+        list += (list.empty() ? "" : ", ") + std::string(mode);
+    return list;
+}
+
 bool isAdapterMode(const std::string& mode)
 {
     return mode == "ftdi" || mode == "gpio";
@@ -83,8 +91,7 @@ std::unique_ptr<PortIo> openBackend(const PortIoOptions& options, const PortNoti
             options.device.empty() ? kDefaultGpioChip : options.device,
             pinsFor(options, kGpioDefaultPins, kHighestGpioLine, notice), notice);
     if (mode != "auto" && notice)
-        notice("ORVANE_PORTIO=" + mode + " is not one of auto, ppdev, direct, sim, ftdi, gpio; " +
-               "using auto.");
+        notice("ORVANE_PORTIO=" + mode + " is not one of " + portIoModeList() + "; using auto.");
     if (!options.simulatorFallback)
         return std::make_unique<PpdevPortIo>(findParports(), notice);
     return std::make_unique<AutoPortIo>(findParports(), notice);

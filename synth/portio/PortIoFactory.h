@@ -27,6 +27,8 @@ struct PortIoOptions {
 // The modes ORVANE_PORTIO and --port-io accept, the default first.
 inline constexpr const char* kPortIoModes[] = {"auto", "ppdev", "direct", "sim", "ftdi", "gpio"};
 bool isPortIoMode(const std::string& mode);
+// "auto, ppdev, direct, sim, ftdi, gpio", for messages.
+std::string portIoModeList();
 // ftdi and gpio: one card hangs on a USB adapter or a GPIO chip, whatever the port address.
 bool isAdapterMode(const std::string& mode);
 

@@ -27,7 +27,7 @@ void SimulatedCard::writeData(std::uint8_t value)
 
 void SimulatedCard::writeControl(std::uint8_t value)
 {
-    const bool powered = (value & 1) == 0;
+    const bool powered = (value & kControlCardOff) == 0;
     if (powered && !m_powered) {
         // Power-on reset: the chip starts with an empty register and a zero word.
         m_shift = 0;

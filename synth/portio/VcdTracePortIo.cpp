@@ -23,7 +23,6 @@ constexpr std::array<VcdLine, 8> kLines{{{'!', "DATA"},
                                          {'\'', "BAND4"},
                                          {'(', "POWER"}}};
 constexpr std::uint8_t kPowerLine = 0x80;
-constexpr std::uint8_t kDataLines = 0x7f;
 
 std::string header()
 {
@@ -55,11 +54,12 @@ void VcdTracePortIo::trace(std::uint16_t port, std::uint8_t value)
 {
     switch (portRegisterOf(port)) {
     case PortRegister::Data:
-        record(static_cast<std::uint8_t>((m_lines & kPowerLine) | (value & kDataLines)));
+        record(static_cast<std::uint8_t>((m_lines & kPowerLine) | (value & kCardDataLines)));
         break;
     case PortRegister::Control:
         // Control bit 0 drives the supply pin inverted: 1 switches the card off.
-        record(static_cast<std::uint8_t>((m_lines & kDataLines) | ((value & 1) ? 0 : kPowerLine)));
+        record(static_cast<std::uint8_t>((m_lines & kCardDataLines) |
+                                         ((value & kControlCardOff) ? 0 : kPowerLine)));
         break;
     case PortRegister::Status:
     case PortRegister::Unused: break;
