@@ -52,10 +52,11 @@ void PacedReadouts::showLoad(const LoadResult& load)
 
 void PacedReadouts::showWords()
 {
-    for (auto [box, text] : {std::pair{&m_tuningWordBox, QString::number(m_tuningWord, 'f', 0)},
-                             std::pair{&m_loadWordBox, QString::fromStdString(m_loadWord)}})
-        if (!box->isHidden())
-            box->setText(text);
+    // A hidden box is filled when the View menu shows it; its text is not even made meanwhile.
+    if (!m_tuningWordBox.isHidden())
+        m_tuningWordBox.setText(QString::number(m_tuningWord, 'f', 0));
+    if (!m_loadWordBox.isHidden())
+        m_loadWordBox.setText(QString::fromStdString(m_loadWord));
 }
 
 void PacedReadouts::setBlinking(bool on)

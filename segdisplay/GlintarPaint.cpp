@@ -81,16 +81,10 @@ private:
     QColor m_colour; // invalid: nothing set yet
 };
 
-// Whether AlphaText already reads `text`.
-bool reads(const QString& shown, const ShortText& text)
+QLatin1StringView latin1(const ShortText& text)
 {
     const std::string_view t = text.view();
-    if (static_cast<std::size_t>(shown.size()) != t.size())
-        return false;
-    for (std::size_t i = 0; i < t.size(); ++i)
-        if (shown[static_cast<qsizetype>(i)] != QLatin1Char(t[i]))
-            return false;
-    return true;
+    return QLatin1StringView(t.data(), static_cast<qsizetype>(t.size()));
 }
 
 } // namespace
@@ -146,13 +140,9 @@ std::optional<ShortText> GlintarPrivate::buildModeText() const
 
 void GlintarPrivate::setShownText(const ShortText& text)
 {
-    // Resizing keeps the text's storage: a value change does not allocate (unless a host holds
-    // a copy of the old text).
-    const std::string_view t = text.view();
-    alphaText.resize(static_cast<qsizetype>(t.size()));
-    QChar* out = alphaText.data();
-    for (std::size_t i = 0; i < t.size(); ++i)
-        out[i] = QLatin1Char(t[i]);
+    // Assigning Latin-1 text writes into the storage the string has: a value change does not
+    // allocate (unless a host holds a copy of the old text).
+    alphaText = latin1(text);
 }
 
 void GlintarPrivate::redrawAll(OleColor colour)
@@ -219,7 +209,7 @@ void GlintarPrivate::updateChangedCells(OleColor colour)
     litColor = colour;
     // Alpha mode's text does not change by itself: nothing to paint.
     const auto text = buildModeText();
-    if (!text || reads(alphaText, *text))
+    if (!text || alphaText == latin1(*text))
         return;
     setShownText(*text);
     if (!ensureBacking())
