@@ -49,6 +49,8 @@ struct RemoteServer::Client {
     QTcpSocket* socket; // a child of the server; deleted once it has closed
     rigctl::Session session;
     std::unique_ptr<Timer> idle;
+    // Set by drop(): the socket is no longer ours to touch, and nothing more is answered.
+    bool dropped = false;
 };
 
 RemoteServer::RemoteServer(RemoteRig& rig, Clock& clock, QObject* parent)
@@ -114,8 +116,9 @@ void RemoteServer::accept(QTcpServer& listener)
         }
         qCInfo(lcRemote) << "client" << socket->peerAddress() << socket->peerPort() << "connected";
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        auto client = std::make_unique<Client>(socket, m_rig, m_mode, m_clock);
+        auto client = std::make_shared<Client>(socket, m_rig, m_mode, m_clock);
         Client* raw = client.get();
+        const std::weak_ptr<Client> weak = client;
         client->idle->onTick = [this, raw] {
             qCInfo(lcRemote) << "client" << raw->socket->peerPort() << "idle too long";
             // Not from inside the timer's own tick: the client owns that timer.
@@ -128,43 +131,61 @@ void RemoteServer::accept(QTcpServer& listener)
             raw->idle->stop();
         };
         client->idle->start(kIdleLimitMs);
-        connect(socket, &QTcpSocket::readyRead, this, [this, raw] { serve(*raw); });
+        connect(socket, &QTcpSocket::readyRead, this, [this, weak] {
+            if (auto client = weak.lock())
+                serve(std::move(client));
+        });
         connect(socket, &QTcpSocket::disconnected, this, [this, raw] { drop(*raw); });
-        m_clients.push_back(std::move(client));
+        m_clients.push_back(client);
         // Bytes may have come with the connection.
         if (socket->bytesAvailable() > 0)
-            serve(*raw);
+            serve(std::move(client));
     }
 }
 
-void RemoteServer::serve(Client& client)
+void RemoteServer::serve(std::shared_ptr<Client> client)
 {
-    const auto it = std::ranges::find(m_clients, &client, [](const auto& c) { return c.get(); });
+    const auto it = std::ranges::find(m_clients, client);
+    if (it == m_clients.end())
+        return;
     std::rotate(it, it + 1, m_clients.end());
-    const QByteArray bytes = client.socket->readAll();
-    client.session.append(
+    const QByteArray bytes = client->socket->readAll();
+    client->session.append(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    while (const auto out = client.session.answerNext()) {
+    // The connection can end inside any of the calls below (a reset peer makes the write fail,
+    // and the socket then reports itself disconnected at once), and the panel's own handlers
+    // run in between: after each, the client may have been dropped.
+    while (const auto out = client->session.answerNext()) {
+        if (client->dropped)
+            return;
         // Each answer leaves at once, the moment its command has done its work on the card,
         // not at the next turn of the event loop after the display has caught up.
         if (!out->text.empty()) {
-            client.socket->write(out->text.data(), static_cast<qint64>(out->text.size()));
-            client.socket->flush();
+            client->socket->write(out->text.data(), static_cast<qint64>(out->text.size()));
+            client->socket->flush();
+            if (client->dropped)
+                return;
         }
-        if (out->close || client.socket->bytesToWrite() > kMaxUnsentBytes) {
+        if (out->close || client->socket->bytesToWrite() > kMaxUnsentBytes) {
             if (!out->close)
                 qCWarning(lcRemote)
-                    << "client" << client.socket->peerPort() << "does not read its answers";
-            drop(client);
+                    << "client" << client->socket->peerPort() << "does not read its answers";
+            drop(*client);
             return;
         }
     }
+    if (client->dropped)
+        return;
     // A line begun and not ended ties up a place; it gets a short while to be finished.
-    client.idle->start(client.session.holdsPartialLine() ? kPartialLineLimitMs : kIdleLimitMs);
+    client->idle->start(client->session.holdsPartialLine() ? kPartialLineLimitMs : kIdleLimitMs);
 }
 
 void RemoteServer::drop(Client& client)
 {
+    if (client.dropped)
+        return;
+    client.dropped = true;
+    client.idle->stop();
     QTcpSocket* socket = client.socket;
     socket->disconnect(this);
     // What was written still goes out before the connection closes; the socket deletes itself

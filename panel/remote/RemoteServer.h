@@ -46,14 +46,16 @@ private:
     struct Client;
 
     void accept(QTcpServer& listener);
-    void serve(Client& client);
+    // Takes its own share of the client: a client dropped while it is being answered (its
+    // connection reset under a write, say) lives on until the answering has stopped.
+    void serve(std::shared_ptr<Client> client);
     void drop(Client& client);
 
     RemoteRig& m_rig;
     Clock& m_clock;
     rigctl::ModeMemory m_mode;
     std::vector<std::unique_ptr<QTcpServer>> m_listeners;
-    std::vector<std::unique_ptr<Client>> m_clients;
+    std::vector<std::shared_ptr<Client>> m_clients;
     quint16 m_port = 0;
     QString m_errorText;
 };

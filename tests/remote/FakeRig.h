@@ -2,6 +2,7 @@
 
 #include "panel/remote/RemoteRig.h"
 
+#include <functional>
 #include <vector>
 
 namespace orvane::test {
@@ -10,7 +11,12 @@ namespace orvane::test {
 // Records every frequency it was asked to take and every switch of PWR.
 class FakeRig final : public RemoteRig {
 public:
-    std::int32_t frequencyHz() const override { return loadedHz; }
+    std::int32_t frequencyHz() const override
+    {
+        if (onAsked)
+            onAsked();
+        return loadedHz;
+    }
     bool isSwitchedOn() const override { return switchedOn; }
     void switchOn(bool on) override
     {
@@ -38,6 +44,8 @@ public:
     bool refuseAsBusy = false; // the panel turned busy between the check and the entry
     int pwrClicks = 0;
     std::vector<std::int32_t> asked;
+    // Runs whenever the frequency is read: lets a test act while a command is being answered.
+    std::function<void()> onAsked;
 };
 
 } // namespace orvane::test

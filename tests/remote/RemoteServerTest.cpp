@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/socket.h>
 
 namespace orvane {
 namespace {
@@ -58,6 +59,15 @@ public:
         });
     }
     bool connected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    // Hangs up with a reset instead of an orderly close, as a client that crashes or is killed
+    // does: the server's next write to it fails.
+    void reset()
+    {
+        const linger now{1, 0};
+        ::setsockopt(static_cast<int>(m_socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &now,
+                     sizeof now);
+        m_socket.abort();
+    }
     const QByteArray& unread() const { return m_received; }
 
 private:
@@ -193,6 +203,30 @@ TEST_F(RemoteServerTest, ForgetsAClientThatHangsUp)
         EXPECT_TRUE(driveUntil([&] { return server.clientCount() == 1; }));
     }
     EXPECT_TRUE(driveUntil([&] { return server.clientCount() == 0; }));
+}
+
+// A client that sends a burst and resets the connection while the server is still answering it:
+// the server learns of the hang-up inside its own write, and must neither touch the client it
+// has just forgotten nor stop serving the others.
+TEST_F(RemoteServerTest, SurvivesAClientResettingInTheMiddleOfABurst)
+{
+    auto bystander = connected();
+    for (int round = 0; round < 5; ++round) {
+        auto client = connected();
+        int asked = 0;
+        rig.onAsked = [&] {
+            if (++asked == 3 + round)
+                client->reset();
+        };
+        QByteArray burst;
+        for (int i = 0; i < 20000; ++i)
+            burst += "f\n";
+        client->send(burst);
+        EXPECT_TRUE(driveUntil([&] { return asked >= 3 + round && server.clientCount() == 1; }))
+            << "round " << round;
+        rig.onAsked = nullptr;
+    }
+    EXPECT_EQ(bystander->exchange("f\n", 1), "7100000\n");
 }
 
 // An address of this computer that other computers reach it by, if it has one.
