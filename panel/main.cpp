@@ -9,6 +9,7 @@
 #include "Translations.h"
 #include "bands/BandFiles.h"
 #include "settings/SettingsStore.h"
+#include "synth/portio/CrashSwitchOff.h"
 #include "synth/portio/PortIoFactory.h"
 #include "toolkit/QtClock.h"
 #include "toolkit/QtSystemServices.h"
@@ -72,6 +73,7 @@ int main(int argc, char* argv[])
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      [&] { port->flush(); });
     orvane::closeOnTerminationSignals(panel);
+    orvane::crash::switchCardOffOnFatalSignals();
 
     QObject::connect(&instance, &orvane::SingleInstance::activationRequested, &panel, [&panel] {
         panel.showNormal();

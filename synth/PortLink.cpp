@@ -1,5 +1,7 @@
 #include "PortLink.h"
 
+#include "synth/portio/CrashSwitchOff.h"
+
 namespace orvane {
 
 namespace {
@@ -20,9 +22,18 @@ bool PortLink::addressable() const
 
 void PortLink::out(int offset, int value)
 {
-    if (addressable() && !m_closed)
-        m_io.out32(static_cast<std::uint16_t>(m_config.portBase + offset),
-                   static_cast<std::uint8_t>(value));
+    if (!addressable() || m_closed)
+        return;
+    // Where a crash must switch the card off: the port it was last written on.
+    crash::noteCardPort(static_cast<std::uint16_t>(m_config.portBase));
+    m_io.out32(static_cast<std::uint16_t>(m_config.portBase + offset),
+               static_cast<std::uint8_t>(value));
+}
+
+void PortLink::close()
+{
+    m_closed = true;
+    crash::forgetCardPort();
 }
 
 void PortLink::writeData(int value)

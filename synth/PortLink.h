@@ -35,7 +35,7 @@ public:
     void writeControl(int value);
     // The run's last word was said (the card switched off): nothing more reaches the port, so no
     // late event can switch a load through to a card that is off.
-    void close() { m_closed = true; }
+    void close();
 
 private:
     // Writes the register at `offset` from the port base.

@@ -1,5 +1,7 @@
 #include "PpdevPortIo.h"
 
+#include "CrashSwitchOff.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +15,18 @@
 namespace orvane {
 
 namespace {
+
+// The card switched off from inside a signal handler: the same ioctls as out32().
+void crashWrite(const crash::Sink& sink, std::uint16_t port, std::uint8_t value)
+{
+    if (portBaseOf(port) != sink.base)
+        return;
+    unsigned char byte = value;
+    if (portRegisterOf(port) == PortRegister::Data)
+        ::ioctl(sink.fd, PPWDATA, &byte);
+    else if (portRegisterOf(port) == PortRegister::Control)
+        ::ioctl(sink.fd, PPWCONTROL, &byte);
+}
 
 std::string hexAddress(std::uint16_t base)
 {
@@ -48,12 +62,19 @@ PpdevPortIo::PpdevPortIo(std::map<std::uint16_t, std::string> ports, PortNotice 
 
 PpdevPortIo::~PpdevPortIo()
 {
-    for (const auto& [base, fd] : m_fds) {
-        if (fd < 0)
-            continue;
-        ::ioctl(fd, PPRELEASE);
-        ::close(fd);
-    }
+    for (const auto& [base, fd] : m_fds)
+        release(base);
+}
+
+void PpdevPortIo::release(std::uint16_t base)
+{
+    int& fd = m_fds[base];
+    if (fd < 0)
+        return;
+    crash::removeSink(m_crashSinks[base]);
+    ::ioctl(fd, PPRELEASE);
+    ::close(fd);
+    fd = -1;
 }
 
 bool PpdevPortIo::claim(std::uint16_t base)
@@ -84,6 +105,7 @@ bool PpdevPortIo::claim(std::uint16_t base)
         return false;
     }
     m_fds[base] = fd;
+    m_crashSinks[base] = crash::addSink({crashWrite, fd, base, 0});
     return true;
 }
 
@@ -108,9 +130,7 @@ void PpdevPortIo::out32(std::uint16_t port, std::uint8_t value)
     // A claimed port that refuses a write has gone away (unplugged adapter, module unloaded);
     // say so once and treat it as missing from now on. Only real hardware gets here.
     const int error = errno;
-    ::ioctl(m_fds[base], PPRELEASE);
-    ::close(m_fds[base]);
-    m_fds[base] = -1;
+    release(base);
     if (m_notice)
         m_notice("Lost " + m_ports[base] + " (" + std::strerror(error) + ").");
 }

@@ -32,8 +32,11 @@ public:
     bool wentOut() const override { return m_wentOut; }
 
 private:
+    void release(std::uint16_t base);
+
     std::map<std::uint16_t, std::string> m_ports;
     std::map<std::uint16_t, int> m_fds; // -1: tried and failed
+    std::map<std::uint16_t, int> m_crashSinks;
     PortNotice m_notice;
     bool m_wentOut = false;
 };

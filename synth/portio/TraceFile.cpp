@@ -63,7 +63,14 @@ TraceTee::TraceTee(std::unique_ptr<PortIo> inner, const std::string& path, Trace
 
 TraceTee::~TraceTee()
 {
+    crash::removeSink(m_crashSink);
     flush();
+}
+
+void TraceTee::traceCrashes(crash::Sink::Write write, long long startNs)
+{
+    if (m_file.isOpen())
+        m_crashSink = crash::addSink({write, m_file.descriptor(), 0, startNs});
 }
 
 void TraceTee::out32(std::uint16_t port, std::uint8_t value)

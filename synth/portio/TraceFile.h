@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CrashSwitchOff.h"
 #include "PortIo.h"
 
 #include <memory>
@@ -20,6 +21,8 @@ public:
     TraceFile& operator=(const TraceFile&) = delete;
 
     bool isOpen() const { return m_fd >= 0; }
+    // For a crash's last lines, which bypass the collected text.
+    int descriptor() const { return m_fd; }
     // Collects `text`; a large backlog is written at once.
     void append(const std::string& text);
     void flush();
@@ -47,10 +50,14 @@ protected:
              const PortNotice& notice);
     virtual void trace(std::uint16_t port, std::uint8_t value) = 0;
     TraceFile& file() { return m_file; }
+    // The card switched off by a crash is traced too, by `write` in the trace's own form; the
+    // lines still collected for the file are lost then.
+    void traceCrashes(crash::Sink::Write write, long long startNs);
 
 private:
     std::unique_ptr<PortIo> m_inner;
     TraceFile m_file;
+    int m_crashSink = -1;
 };
 
 } // namespace orvane

@@ -40,6 +40,32 @@ std::string header()
     return text;
 }
 
+// A write as a time and the levels it sets, from inside a signal handler. Every line the
+// register drives is given, changed or not, since the handler cannot know the lines before it.
+void traceCrashWrite(const crash::Sink& sink, std::uint16_t port, std::uint8_t value)
+{
+    char text[64] = "#";
+    std::size_t n = 1;
+    n += crash::formatDecimal(text + n,
+                              static_cast<unsigned long long>(crash::monotonicNs() - sink.startNs));
+    text[n++] = '\n';
+    const auto level = [&](bool high, char id) {
+        text[n++] = high ? '1' : '0';
+        text[n++] = id;
+        text[n++] = '\n';
+    };
+    switch (portRegisterOf(port)) {
+    case PortRegister::Data:
+        for (std::size_t bit = 0; bit < 7; ++bit)
+            level((value >> bit) & 1, kLines[bit].id);
+        break;
+    case PortRegister::Control: level((value & kControlCardOff) == 0, kLines[7].id); break;
+    case PortRegister::Status:
+    case PortRegister::Unused: return;
+    }
+    crash::writeAll(sink.fd, text, n);
+}
+
 } // namespace
 
 VcdTracePortIo::VcdTracePortIo(std::unique_ptr<PortIo> inner, const std::string& path,
@@ -48,6 +74,9 @@ VcdTracePortIo::VcdTracePortIo(std::unique_ptr<PortIo> inner, const std::string&
       m_start(std::chrono::steady_clock::now())
 {
     file().append(header());
+    traceCrashes(
+        traceCrashWrite,
+        std::chrono::duration_cast<std::chrono::nanoseconds>(m_start.time_since_epoch()).count());
 }
 
 void VcdTracePortIo::trace(std::uint16_t port, std::uint8_t value)

@@ -197,6 +197,11 @@ int Program::wait(std::chrono::seconds timeout)
     return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1;
 }
 
+int Program::terminatingSignal() const
+{
+    return !m_running && WIFSIGNALED(m_status) ? WTERMSIG(m_status) : 0;
+}
+
 int Program::stop(int signal, std::chrono::seconds timeout)
 {
     if (m_running)

@@ -126,6 +126,21 @@ TEST_F(StationSoftware, OpenPollAndTuneWithHamlibsPythonBinding)
     EXPECT_EQ(exchange(port, "\\get_powerstat q\n"), "1\nRPRT 0\n");
 }
 
+// A program that dies of a fault, with the card switched on by station software, still leaves it
+// switched off: the last two writes are those of every shutdown.
+TEST_F(StationSoftware, AFatalFaultStillSwitchesTheCardOff)
+{
+    start();
+    switchOn();
+    ASSERT_EQ(orvane->stop(SIGSEGV), -1);
+    EXPECT_EQ(orvane->terminatingSignal(), SIGSEGV) << orvane->output();
+    const auto writes = portWrites(readTrace(trace));
+    ASSERT_GE(writes.size(), 2u);
+    EXPECT_EQ(std::vector(writes.end() - 2, writes.end()),
+              (std::vector<std::pair<int, int>>{{890, 1}, {888, 0}}));
+    orvane.reset();
+}
+
 // Hamlib's own command-line client sees the same: a frequency before PWR, one VFO, no split.
 TEST_F(StationSoftware, HamlibsRigctlReadsTheSavedFrequencyBeforePwr)
 {

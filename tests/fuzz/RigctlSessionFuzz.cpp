@@ -2,38 +2,16 @@
 // one the client sent in range, and the session never reads past a line's limit.
 
 #include "panel/remote/RigctlProtocol.h"
+#include "tests/fuzz/FuzzRig.h"
 
 #include <cstdlib>
 #include <string_view>
-
-namespace {
-
-class Rig final : public orvane::RemoteRig {
-public:
-    std::int32_t frequencyHz() const override { return loaded; }
-    bool isSwitchedOn() const override { return on; }
-    void switchOn(bool o) override { on = o; }
-    bool isBusy() const override { return false; }
-    TuneResult tune(std::int32_t hz) override
-    {
-        if (!on)
-            std::abort(); // the protocol asks only a switched-on panel
-        if (hz < 7000000 || hz > 7300000)
-            return TuneResult::OutOfBand;
-        loaded = hz;
-        return TuneResult::Accepted;
-    }
-    std::int32_t loaded = 7100000;
-    bool on = true;
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return 0;
-    Rig rig;
+    orvane::fuzz::FuzzRig rig;
     rig.on = (data[0] & 1) != 0;
     orvane::rigctl::ModeMemory mode;
     orvane::rigctl::Session session(rig, mode);
@@ -49,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
             closed = closed || out->close;
         }
-        if (rig.loaded < 7000000 || rig.loaded > 7300000)
+        if (!rig.holdsABandFrequency())
             std::abort();
         if (closed)
             break;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "panel/remote/RemoteRig.h"
+
+#include <cstdlib>
+#include <functional>
+
+namespace orvane::fuzz {
+
+// A panel with one band, 7.0 to 7.3 MHz, as the remote control sees it. A frequency set while it
+// is off, or one outside the band that it took, is a fault of the protocol: the run stops there.
+class FuzzRig final : public RemoteRig {
+public:
+    std::int32_t frequencyHz() const override
+    {
+        if (onAsked)
+            onAsked();
+        return loaded;
+    }
+    bool isSwitchedOn() const override { return on; }
+    void switchOn(bool o) override { on = o; }
+    bool isBusy() const override { return false; }
+    TuneResult tune(std::int32_t hz) override
+    {
+        if (!on)
+            std::abort(); // the protocol asks only a switched-on panel
+        if (hz < 7000000 || hz > 7300000)
+            return TuneResult::OutOfBand;
+        loaded = hz;
+        return TuneResult::Accepted;
+    }
+    bool holdsABandFrequency() const { return loaded >= 7000000 && loaded <= 7300000; }
+
+    std::int32_t loaded = 7100000;
+    bool on = true;
+    // Runs whenever the frequency is read, in the middle of answering a command.
+    std::function<void()> onAsked;
+};
+
+} // namespace orvane::fuzz
