@@ -46,6 +46,14 @@ BandConfig readBandFile(const fs::path& file, std::string* error)
 
 std::string writeBandFile(const fs::path& file, const BandConfig& band)
 {
+    BandConfig saved;
+    return updateBandFile(
+        file, [&](BandConfig& onDisk) { onDisk = band; }, saved);
+}
+
+std::string updateBandFile(const fs::path& file, const std::function<void(BandConfig&)>& change,
+                           BandConfig& band)
+{
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
 
@@ -53,12 +61,17 @@ std::string writeBandFile(const fs::path& file, const BandConfig& band)
     std::vector<std::uint8_t> contents = readAll(file, &readError);
     if (!readError.empty())
         return readError; // never replace a file whose tail we could not keep
+    BandConfig record = decodeBandRecord(contents);
+    change(record);
     contents.resize(std::max(contents.size(), BandConfig::kRecordSize));
-    const BandRecord record = encodeBandRecord(band);
-    std::copy(record.begin(), record.end(), contents.begin());
+    const BandRecord bytes = encodeBandRecord(record);
+    std::copy(bytes.begin(), bytes.end(), contents.begin());
 
-    return files::saveFile(
+    std::string error = files::saveFile(
         file, std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()));
+    if (error.empty())
+        band = record;
+    return error;
 }
 
 } // namespace orvane

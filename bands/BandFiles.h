@@ -3,6 +3,7 @@
 #include "BandConfig.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace orvane {
@@ -22,5 +23,11 @@ BandConfig readBandFile(const std::filesystem::path& file, std::string* error = 
 // either the old file or the new one. Creates the folder and the file when missing. Returns an
 // empty text on success, else what went wrong.
 std::string writeBandFile(const std::filesystem::path& file, const BandConfig& band);
+
+// The same, for a change of part of the record: `change` is applied to the record as the file
+// holds it at this moment, so whatever else is in it (a cell that another copy of the program
+// stored) is kept. `band` receives the record as saved, when the save succeeded.
+std::string updateBandFile(const std::filesystem::path& file,
+                           const std::function<void(BandConfig&)>& change, BandConfig& band);
 
 } // namespace orvane

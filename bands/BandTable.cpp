@@ -23,6 +23,17 @@ std::string BandTable::writeBandFile(int n) const
     return orvane::writeBandFile(bandFilePath(n), slot(n));
 }
 
+std::string BandTable::storeCell(int n, int k, std::int32_t hertz)
+{
+    const auto change = [&](BandConfig& onDisk) {
+        // A file gone (or emptied) under us gets the band back rather than a lone cell.
+        if (!onDisk.presentAtStart())
+            onDisk = slot(n);
+        onDisk.memCell(k) = hertz;
+    };
+    return orvane::updateBandFile(bandFilePath(n), change, slot(n));
+}
+
 std::string BandTable::deleteBand(int n)
 {
     return replaceSlot(n, BandConfig{});

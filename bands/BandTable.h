@@ -26,6 +26,10 @@ public:
     std::string writeBandFile(int n) const;
     // Puts `band` into slot n and writes it; when the write fails, slot n keeps its old record.
     std::string replaceSlot(int n, const BandConfig& band);
+    // Stores `hertz` in cell k of slot n: only that cell of the file changes, whatever else
+    // another copy of the program has saved in it meanwhile, and slot n then holds the file's
+    // record. When the write fails, slot n keeps its old record.
+    std::string storeCell(int n, int k, std::int32_t hertz);
     // Empties slot n (number 0, blank name, no frequencies, no memories) the same way.
     std::string deleteBand(int n);
 

@@ -2,6 +2,7 @@
 
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
+#include "synth/portio/PortIo.h"
 
 namespace orvane {
 
@@ -12,6 +13,11 @@ StoredSynthSettings readSynthSettings(const SettingsStore& store)
     const StoredSynthSettings defaults;
     StoredSynthSettings stored;
     stored.baseAddress = store.readInt32(keys::kBaseAddress, defaults.baseAddress);
+    // Kept as it is: writing to LPT1 in its place could drive whatever hangs there instead.
+    if (!isPortBase(stored.baseAddress))
+        store.reportUnusable(keys::kBaseAddress, "which is not a port's base address",
+                             "nothing is sent to the card until a port is chosen in the "
+                             "Program menu");
     stored.multiplier = store.readInt16(keys::kMultiplier, defaults.multiplier);
     stored.clockFreq = store.readSingle(keys::kClockFreq, defaults.clockFreq);
     stored.is9850 = store.readBool(keys::k9850Checked, defaults.is9850);

@@ -38,8 +38,10 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(":/orvane/org.orvane.Orvane.svg"));
     orvane::installTranslations(QLocale(), orvane::translationFolders());
 
-    // Before any file or port is touched: a second run on the same settings only says so.
-    orvane::SingleInstance instance(orvane::SettingsStore::defaultPath());
+    // Before any file or port is touched: a second run on the same settings or bands only says
+    // so.
+    orvane::SingleInstance instance(orvane::SettingsStore::defaultPath(),
+                                    orvane::defaultBandFolder());
     if (!instance.claim()) {
         std::fprintf(stderr, "%s\n", qPrintable(instance.refusal()));
         return 3;

@@ -39,8 +39,8 @@ Environment:
   ORVANE_PORT_TRACE  append every write that went out to this file (a
                      Value Change Dump when it ends in .vcd)
 
-Exit status: 0 both writes went out; 1 a port could not be written (the
-reason is on stderr); 2 bad command line.
+Exit status: 0 both writes went out; 1 a port or the trace could not be
+written (the reason is on stderr); 2 bad command line.
 )";
 
 struct UsualPort {
@@ -70,8 +70,12 @@ int main(int argc, char* argv[])
 
     auto options = orvane::PortIoOptions::fromEnvironment();
     options.simulatorFallback = false;
-    const auto port = orvane::openPortIo(
-        options, [](const std::string& text) { std::cerr << "trellin: " << text << '\n'; });
+    // Anything said is a failure: a port not reached, or a trace that could not be written.
+    bool toldOfAFault = false;
+    const auto port = orvane::openPortIo(options, [&](const std::string& text) {
+        std::cerr << "trellin: " << text << '\n';
+        toldOfAFault = true;
+    });
 
     // On a USB adapter or a GPIO chip both writes reach the one card hung there, so a failure is
     // that card's, said once and by what it hangs on.
@@ -94,5 +98,5 @@ int main(int argc, char* argv[])
         std::snprintf(base, sizeof base, "0x%X", usual.base);
         std::cerr << "trellin: a card on " << usual.name << " (" << base << ") may still be on.\n";
     }
-    return status;
+    return toldOfAFault ? kPortNotReached : status;
 }

@@ -9,7 +9,9 @@ namespace {
 constexpr std::string_view kSection = "StartUp";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool sameKey(std::string_view a, std::string_view b)
+} // namespace
+
+bool sameSettingKey(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
@@ -20,6 +22,8 @@ bool sameKey(std::string_view a, std::string_view b)
     }
     return true;
 }
+
+namespace {
 
 // Within a line: spaces and tabs.
 std::string_view trimmed(std::string_view text)
@@ -60,7 +64,7 @@ void forEachStartUpEntry(const std::vector<std::string>& lines, Visit visit)
     bool inSection = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (const auto name = sectionName(lines[i])) {
-            inSection = sameKey(*name, kSection);
+            inSection = sameSettingKey(*name, kSection);
             continue;
         }
         if (!inSection)
@@ -100,7 +104,7 @@ std::optional<std::string> SettingsDocument::read(std::string_view key) const
 {
     std::optional<std::string> found;
     forEachStartUpEntry(m_lines, [&](std::size_t, const Entry& e) {
-        if (!found && sameKey(e.key, key))
+        if (!found && sameSettingKey(e.key, key))
             found = std::string(e.value);
     });
     return found;
@@ -112,7 +116,7 @@ void SettingsDocument::write(std::string_view key, std::string_view text)
     std::optional<std::size_t> replaced;
     std::vector<std::size_t> duplicates;
     forEachStartUpEntry(m_lines, [&](std::size_t index, const Entry& e) {
-        if (!sameKey(e.key, key))
+        if (!sameSettingKey(e.key, key))
             return;
         if (replaced)
             duplicates.push_back(index);
@@ -133,7 +137,7 @@ void SettingsDocument::write(std::string_view key, std::string_view text)
             if (const auto name = sectionName(m_lines[i])) {
                 if (insertAt)
                     break;
-                inSection = sameKey(*name, kSection);
+                inSection = sameSettingKey(*name, kSection);
                 if (inSection)
                     insertAt = i + 1;
             } else if (inSection && !trimmed(m_lines[i]).empty()) {

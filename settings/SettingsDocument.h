@@ -7,6 +7,9 @@
 
 namespace orvane {
 
+// Setting keys match without regard to ASCII letter case.
+bool sameSettingKey(std::string_view a, std::string_view b);
+
 // The text of the settings file: section [StartUp] of an INI file, its keys matched without
 // regard to letter case, one entry a key. Everything else in the file (other sections, comments,
 // blank lines, the case a key was first written in) is kept as it was. No toolkit, no file.

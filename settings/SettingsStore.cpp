@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <algorithm>
 
 // Messages of the settings store.
 Q_LOGGING_CATEGORY(lcSettings, "orvane.settings")
@@ -59,59 +60,70 @@ std::optional<std::string> SettingsStore::read(std::string_view key) const
 namespace {
 // The stored value converted by `parse`, or the fallback, saying why when the text is unusable.
 template <typename T, typename Parse>
-T readConverted(const std::optional<std::string>& text, std::string_view key, T fallback,
-                Parse parse)
+T readConverted(const SettingsStore& store, std::string_view key, T fallback, Parse parse)
 {
+    const std::optional<std::string> text = store.read(key);
     if (!text)
         return fallback;
     if (const auto value = parse(*text))
         return *value;
-    qCWarning(lcSettings, "Setting %.*s holds \"%s\", which is not usable; using its default",
-              int(key.size()), key.data(), text->c_str());
+    store.reportUnusable(key, "which is not usable");
     return fallback;
 }
 
 template <typename T, typename Parse>
-T readWithin(const std::optional<std::string>& text, std::string_view key, T fallback,
-             SettingLimits<T> limits, Parse parse)
+T readWithin(const SettingsStore& store, std::string_view key, T fallback, SettingLimits<T> limits,
+             Parse parse)
 {
-    const T value = readConverted(text, key, fallback, parse);
+    const T value = readConverted(store, key, fallback, parse);
     // Written so that NaN, which compares false, is outside too.
     if (value >= limits.lowest && value <= limits.highest)
         return value;
-    qCWarning(lcSettings, "Setting %.*s holds \"%s\", outside what it can be; using its default",
-              int(key.size()), key.data(), text ? text->c_str() : "");
+    store.reportUnusable(key, "outside what it can be");
     return fallback;
 }
 } // namespace
 
+void SettingsStore::reportUnusable(std::string_view key, std::string_view why,
+                                   std::string_view instead) const
+{
+    // One report for all spellings of a key.
+    if (std::ranges::any_of(m_unusableTold,
+                            [&](const std::string& told) { return sameSettingKey(told, key); }))
+        return;
+    m_unusableTold.emplace_back(key);
+    const std::string text = read(key).value_or("");
+    qCWarning(lcSettings, "Setting %.*s holds \"%s\", %.*s; %.*s", int(key.size()), key.data(),
+              text.c_str(), int(why.size()), why.data(), int(instead.size()), instead.data());
+}
+
 bool SettingsStore::readBool(std::string_view key, bool fallback) const
 {
-    return readConverted(read(key), key, fallback, parseBool);
+    return readConverted(*this, key, fallback, parseBool);
 }
 
 std::int32_t SettingsStore::readInt32(std::string_view key, std::int32_t fallback,
                                       SettingLimits<std::int32_t> limits) const
 {
-    return readWithin(read(key), key, fallback, limits, parseInt32);
+    return readWithin(*this, key, fallback, limits, parseInt32);
 }
 
 std::int16_t SettingsStore::readInt16(std::string_view key, std::int16_t fallback,
                                       SettingLimits<std::int16_t> limits) const
 {
-    return readWithin(read(key), key, fallback, limits, parseInt16);
+    return readWithin(*this, key, fallback, limits, parseInt16);
 }
 
 float SettingsStore::readSingle(std::string_view key, float fallback,
                                 SettingLimits<float> limits) const
 {
-    return readWithin(read(key), key, fallback, limits, parseSingle);
+    return readWithin(*this, key, fallback, limits, parseSingle);
 }
 
 double SettingsStore::readDouble(std::string_view key, double fallback,
                                  SettingLimits<double> limits) const
 {
-    return readWithin(read(key), key, fallback, limits, parseDouble);
+    return readWithin(*this, key, fallback, limits, parseDouble);
 }
 
 bool SettingsStore::write(std::string_view key, std::string_view text)

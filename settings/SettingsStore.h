@@ -58,6 +58,11 @@ public:
     double readDouble(std::string_view key, double fallback,
                       SettingLimits<double> limits = {}) const;
 
+    // Says in the log that the stored text of `key` cannot be used (`why`) and what the program
+    // does instead: once a key and run, however often the value is read.
+    void reportUnusable(std::string_view key, std::string_view why,
+                        std::string_view instead = "using its default") const;
+
     // Creates or replaces the entry at once (at the end of the batch when one is open). Returns
     // false when it did not reach the file.
     bool write(std::string_view key, std::string_view text);
@@ -91,6 +96,7 @@ private:
     int m_batchDepth = 0;
     bool m_unsaved = false;
     mutable bool m_told = false;
+    mutable std::vector<std::string> m_unusableTold;
 };
 
 } // namespace orvane

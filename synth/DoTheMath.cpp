@@ -15,6 +15,9 @@ LoadResult doTheMath(double vfoFreqMHz, const SynthConfig& config, PortLink& lin
     result.serialLoadWord = serialLoadWord(result.tuningWord, config.controlPrefix);
     link.strobeUpdateBand();
     link.shiftWord(splitLoadCells(result.serialLoadWord));
+    // A port lost on the way (an adapter unplugged, a module unloaded) drops the rest.
+    if (!link.wentOut())
+        result.refusal = LoadRefusal::PortNotWritten;
     return result;
 }
 

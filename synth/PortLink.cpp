@@ -16,18 +16,19 @@ constexpr int kBandLinesMask = 0x78;
 
 bool PortLink::addressable() const
 {
-    // Compared without adding to the base, which a hand-edited setting may hold at its limit.
-    return m_config.portBase >= 0 && m_config.portBase <= 0xffff - kControlOffset;
+    // A base off its boundary would put every write into another register than meant.
+    return isPortBase(m_config.portBase);
 }
 
-void PortLink::out(int offset, int value)
+bool PortLink::out(int offset, int value)
 {
     if (!addressable() || m_closed)
-        return;
+        return m_wentOut = false;
     // Where a crash must switch the card off: the port it was last written on.
     crash::noteCardPort(static_cast<std::uint16_t>(m_config.portBase));
     m_io.out32(static_cast<std::uint16_t>(m_config.portBase + offset),
                static_cast<std::uint8_t>(value));
+    return m_wentOut = m_io.wentOut();
 }
 
 void PortLink::close()
@@ -41,9 +42,9 @@ void PortLink::writeData(int value)
     out(0, value);
 }
 
-void PortLink::writeControl(int value)
+bool PortLink::writeControl(int value)
 {
-    out(kControlOffset, value);
+    return out(kControlOffset, value);
 }
 
 void PortLink::clockBit()

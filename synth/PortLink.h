@@ -15,9 +15,12 @@ class PortLink {
 public:
     PortLink(PortIo& io, const SynthConfig& config) : m_io(io), m_config(config) {}
 
-    // True when both the data and the control address of the configured port fit 16 bits;
-    // otherwise every operation below sends nothing.
+    // True when the configured port base is one (isPortBase); otherwise every operation below
+    // sends nothing.
     bool addressable() const;
+    // Whether the last write reached the port (none does when the port is not addressable, or
+    // after close()); a backend that dropped one has said why.
+    bool wentOut() const { return m_wentOut; }
 
     // The band lines for band 1..15, or 0 before any band is active. Reaches the port with the
     // next write of any operation.
@@ -32,20 +35,22 @@ public:
     // 40 zero bits and an update: the chip's output goes to 0 Hz.
     void loadZeroWord();
     void writeData(int value);
-    void writeControl(int value);
+    // True when the write reached the port.
+    bool writeControl(int value);
     // The run's last word was said (the card switched off): nothing more reaches the port, so no
     // late event can switch a load through to a card that is off.
     void close();
 
 private:
-    // Writes the register at `offset` from the port base.
-    void out(int offset, int value);
+    // Writes the register at `offset` from the port base; true when it reached the port.
+    bool out(int offset, int value);
 
     PortIo& m_io;
     const SynthConfig& m_config;
     int m_bandCode = 0;
     int m_dataBit = 0;
     bool m_closed = false;
+    bool m_wentOut = false;
 };
 
 } // namespace orvane

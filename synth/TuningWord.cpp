@@ -26,6 +26,7 @@ std::string_view describe(LoadRefusal refusal)
     case LoadRefusal::NegativeFrequency: return "Output below 0 Hz";
     case LoadRefusal::AboveClock: return "Output above clock";
     case LoadRefusal::PortOutOfRange: return "Port address invalid";
+    case LoadRefusal::PortNotWritten: return "Port not reached";
     }
     return {};
 }

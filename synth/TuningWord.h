@@ -19,7 +19,8 @@ enum class LoadRefusal {
     ClockNotPositive,  // reference clock of 0 MHz or below
     NegativeFrequency, // the correction outweighs the rest
     AboveClock,        // output at or above the reference clock: no 32-bit tuning word
-    PortOutOfRange,    // data or control address does not fit 16 bits
+    PortOutOfRange,    // the port's address is not a port base
+    PortNotWritten,    // the port did not take the writes (its backend has said why)
 };
 
 // One line for the user.

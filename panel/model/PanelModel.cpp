@@ -114,16 +114,14 @@ void PanelModel::storeMemoryCell()
     const int active = m_band.activeBand;
     if (!BandTable::validSlot(active))
         return;
-    BandConfig record = m_bands.slot(active);
-    if (m_state.memWriteIndex >= 1 && m_state.memWriteIndex <= BandConfig::kMemoryCells) {
-        const auto hertz = toHertz(m_displayValue);
-        if (!hertz) {
-            notify(tr("The frequency does not fit a memory cell; nothing was stored."));
-            return;
-        }
-        record.memCell(m_state.memWriteIndex) = *hertz;
+    if (m_state.memWriteIndex < 1 || m_state.memWriteIndex > BandConfig::kMemoryCells)
+        return;
+    const auto hertz = toHertz(m_displayValue);
+    if (!hertz) {
+        notify(tr("The frequency does not fit a memory cell; nothing was stored."));
+        return;
     }
-    const std::string error = m_bands.replaceSlot(active, record);
+    const std::string error = m_bands.storeCell(active, m_state.memWriteIndex, *hertz);
     if (!error.empty())
         notify(QString::fromStdString(error));
 }

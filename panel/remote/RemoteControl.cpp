@@ -33,8 +33,7 @@ void RemoteControl::restore()
 {
     RemoteControlDialog::Options options;
     options.enabled = m_store.readBool(keys::kRemoteEnabled, false);
-    const std::int32_t port = m_store.readInt32(keys::kRemotePort, kDefaultPort);
-    options.port = port >= 1 && port <= 65535 ? port : kDefaultPort;
+    options.port = m_store.readInt32(keys::kRemotePort, kDefaultPort, {1, 65535});
     options.allowAll = m_store.readBool(keys::kRemoteAllowAll, false);
     options.followBand = m_store.readBool(keys::kRemoteFollowBand, true);
     m_dialog->setOptions(options);

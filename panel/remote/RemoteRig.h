@@ -10,10 +10,11 @@ namespace orvane {
 class RemoteRig {
 public:
     enum class TuneResult {
-        Accepted,   // the frequency is the new VFO register and was loaded
-        OutOfBand,  // in no band the panel may take it in: nothing changed, no error shown
-        Busy,       // standby, scanning, sweeping or a memory mode: nothing changed
-        SwitchedOff // PWR is off: nothing changed
+        Accepted,    // the frequency is the new VFO register and was loaded
+        OutOfBand,   // in no band the panel may take it in: nothing changed, no error shown
+        Busy,        // standby, scanning, sweeping or a memory mode: nothing changed
+        SwitchedOff, // PWR is off: nothing changed
+        NotSent      // taken, but the card was not reached: it keeps its last frequency
     };
 
     virtual ~RemoteRig() = default;
@@ -23,8 +24,9 @@ public:
     virtual std::int32_t frequencyHz() const = 0;
     // PWR is on.
     virtual bool isSwitchedOn() const = 0;
-    // As a click on PWR when the panel is not already `on`.
-    virtual void switchOn(bool on) = 0;
+    // As a click on PWR when the panel is not already `on`; false when the panel is not as
+    // asked afterwards (a card that cannot be reached is not switched on).
+    virtual bool switchOn(bool on) = 0;
     // The panel would not take a typed frequency now: standby, scanning, sweeping, or M>V / V>M.
     virtual bool isBusy() const = 0;
     // As if `hz` had been typed on the keypad and ENTER pressed, without an out-of-range

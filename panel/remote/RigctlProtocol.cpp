@@ -393,6 +393,7 @@ Outcome setFrequency(std::string_view text, RemoteRig& rig)
     case RemoteRig::TuneResult::OutOfBand: return done(Status::InvalidArgument);
     case RemoteRig::TuneResult::Busy: return done(Status::Rejected);
     case RemoteRig::TuneResult::SwitchedOff: return done(Status::PowerOff);
+    case RemoteRig::TuneResult::NotSent: return done(Status::IoError);
     }
     return done(Status::Rejected);
 }
@@ -413,8 +414,7 @@ Outcome setPower(std::string_view text, RemoteRig& rig)
 {
     if (text != "0" && text != "1")
         return done(Status::InvalidArgument);
-    rig.switchOn(text == "1");
-    return done(Status::Ok);
+    return done(rig.switchOn(text == "1") ? Status::Ok : Status::IoError);
 }
 
 std::string rigInfo(RemoteRig& rig, const ModeMemory& mode)

@@ -17,6 +17,7 @@ namespace orvane::rigctl {
 enum class Status : int {
     Ok = 0,
     InvalidArgument = -1, // RIG_EINVAL
+    IoError = -6,         // RIG_EIO: the card could not be reached
     Rejected = -9,        // RIG_ERJCTED
     NotAvailable = -11,   // RIG_ENAVAIL
     PowerOff = -20,       // RIG_EPOWER: the rig is not powered on

@@ -67,7 +67,16 @@ void PowerUnit::pwrClick()
 void PowerUnit::switchOn()
 {
     PanelModel& m = m_model;
-    m.link().writeControl(kControlPowerOn);
+    // A card that cannot be told to switch on is not called on: the panel stays off and says
+    // why (the port's own notice has said what is wrong with it).
+    if (!m.link().writeControl(kControlPowerOn)) {
+        const LoadRefusal why =
+            m.link().addressable() ? LoadRefusal::PortNotWritten : LoadRefusal::PortOutOfRange;
+        m.notify(QCoreApplication::translate("orvane::PowerUnit",
+                                             "Not switched on (%1): the card was not reached.")
+                     .arg(fromLatin1(describe(why))));
+        return;
+    }
     m.handle(ModeEvent::PowerOn);
     // A stored step off the list (a hand-edited file) changes nothing; before the first step
     // there is nothing to keep, and STEP needs a step to cycle from: the first one then.

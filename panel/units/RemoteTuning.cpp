@@ -21,8 +21,10 @@ std::int32_t RemoteTuning::frequencyHz() const
 {
     // The display is the panel's frequency register, on or off: switched off it holds what PWR
     // will load. A half-typed entry, or the blinking limit of a refused one, is not a frequency
-    // yet: the card stays on its last load until ENTER.
-    if (m_model.switchedOn() && (m_model.state().digitCount > 0 || m_model.blinking()))
+    // yet: the card stays on its last load until ENTER. Nor is a frequency whose load was
+    // refused (the port not reached, a frequency the chip cannot make).
+    if (m_model.switchedOn() &&
+        (m_model.state().digitCount > 0 || m_model.blinking() || !m_model.lastLoad().sent()))
         return m_model.lastLoadedHz();
     return m_model.displayHertz();
 }
@@ -32,10 +34,11 @@ bool RemoteTuning::isSwitchedOn() const
     return m_model.switchedOn();
 }
 
-void RemoteTuning::switchOn(bool on)
+bool RemoteTuning::switchOn(bool on)
 {
     if (on != isSwitchedOn())
         m_handlers.pwrClick();
+    return on == isSwitchedOn();
 }
 
 bool RemoteTuning::isBusy() const
@@ -78,8 +81,14 @@ RemoteRig::TuneResult RemoteTuning::tune(std::int32_t hz)
                 .arg(QString::fromStdString(formatGrouped(hz))));
     }
     m_model.state().digitCount = 0;
-    // A frequency the synthesizer cannot make is shown on the panel and not reported as done.
-    return m_model.tuneTo(hz) ? TuneResult::Accepted : TuneResult::OutOfBand;
+    // A frequency the synthesizer cannot make is shown on the panel and not reported as done;
+    // one the card was not reached with is an input/output error, as a radio's would be.
+    if (m_model.tuneTo(hz))
+        return TuneResult::Accepted;
+    const LoadRefusal why = m_model.lastLoad().refusal;
+    return why == LoadRefusal::PortOutOfRange || why == LoadRefusal::PortNotWritten
+               ? TuneResult::NotSent
+               : TuneResult::OutOfBand;
 }
 
 } // namespace orvane

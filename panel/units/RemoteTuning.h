@@ -30,7 +30,7 @@ public:
 
     std::int32_t frequencyHz() const override;
     bool isSwitchedOn() const override;
-    void switchOn(bool on) override;
+    bool switchOn(bool on) override;
     bool isBusy() const override;
     TuneResult tune(std::int32_t hz) override;
 

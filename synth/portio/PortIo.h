@@ -45,6 +45,13 @@ constexpr std::uint16_t portBaseOf(std::uint16_t address)
     return address & ~std::uint16_t{3};
 }
 
+// Whether `base` can be a port's base address: on its 4-byte boundary, with the control register
+// at base + 2 still a 16-bit address.
+constexpr bool isPortBase(long long base)
+{
+    return base >= 0 && base <= 0xfffc && base % 4 == 0;
+}
+
 constexpr PortRegister portRegisterOf(std::uint16_t address)
 {
     switch (address & 3) {

@@ -12,6 +12,7 @@ constexpr std::size_t kFlushThreshold = 64 * 1024;
 }
 
 TraceFile::TraceFile(const std::string& path, Mode mode, const PortNotice& notice)
+    : m_path(path), m_notice(notice)
 {
     // O_NONBLOCK so that a FIFO nobody reads yet fails at once (ENXIO) instead of holding the
     // program before its first write; once open, writes may wait for a slow reader as usual.
@@ -48,8 +49,13 @@ void TraceFile::flush()
         const ssize_t n = ::write(m_fd, m_pending.data() + done, m_pending.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            if (!m_failed && m_notice)
+                m_notice("Cannot write the port trace " + m_path + ": " +
+                         std::strerror(n < 0 ? errno : ENOSPC));
+            m_failed = true;
             break;
+        }
         done += static_cast<std::size_t>(n);
     }
     m_pending.clear();

@@ -10,7 +10,8 @@ namespace orvane {
 
 // The file a port trace goes to: text is collected in memory and reaches the file at flush(),
 // which the programs call at the end of every event, so another process can follow it while the
-// program runs.
+// program runs. A file that cannot be opened or written (a full disk, /dev/full) is said through
+// the notice, once.
 class TraceFile {
 public:
     enum class Mode { Append, Replace };
@@ -28,8 +29,11 @@ public:
     void flush();
 
 private:
+    std::string m_path;
+    PortNotice m_notice;
     int m_fd = -1;
     std::string m_pending;
+    bool m_failed = false; // a write failed and the user was told; said once a run
 };
 
 // A tee in front of the active backend: every write is passed on, and each one that went out is

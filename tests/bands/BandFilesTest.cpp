@@ -125,5 +125,34 @@ TEST(BandTable, DeleteWritesTheEmptyRecordAndReadReplacesTheWholeSlot)
     EXPECT_EQ(bytes, std::vector<std::uint8_t>(empty.begin(), empty.end()));
 }
 
+// Two copies of the program on one band folder (another machine on a shared home): each stores
+// a cell into the band as the file holds it, so neither wipes the other's.
+TEST(BandTable, StoringACellKeepsWhatAnotherCopyStoredMeanwhile)
+{
+    test::TempDir dir;
+    BandTable first(dir.path);
+    first.slot(2).bandNumber = 2;
+    first.slot(2).startFreq = 7000000;
+    first.slot(2).endFreq = 7300000;
+    ASSERT_EQ(first.writeBandFile(2), "");
+    BandTable second(dir.path);
+    ASSERT_EQ(second.readBandFile(2), "");
+
+    ASSERT_EQ(first.storeCell(2, 1, 7040000), "");
+    ASSERT_EQ(second.storeCell(2, 2, 7074000), "");
+    BandTable later(dir.path);
+    ASSERT_EQ(later.readBandFile(2), "");
+    EXPECT_EQ(later.slot(2).memCell(1), 7040000);
+    EXPECT_EQ(later.slot(2).memCell(2), 7074000);
+    EXPECT_EQ(second.slot(2), later.slot(2)) << "the table holds what the file holds";
+
+    // A file gone under the table gets the whole band back, not a lone cell.
+    fs::remove(first.bandFilePath(2));
+    ASSERT_EQ(second.storeCell(2, 3, 7100000), "");
+    ASSERT_EQ(later.readBandFile(2), "");
+    EXPECT_EQ(later.slot(2).startFreq, 7000000);
+    EXPECT_EQ(later.slot(2).memCell(3), 7100000);
+}
+
 } // namespace
 } // namespace orvane

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace orvane::test {
 namespace {
@@ -159,6 +161,83 @@ TEST_F(Orvane, ASecondRunOnTheSameSettingsSaysSoAndTouchesNothing)
     Program next(ORVANE_BINARY, environment());
     ASSERT_TRUE(next.waitForTrace(trace(), 4)) << next.output();
     EXPECT_EQ(next.stop(SIGTERM), 0) << next.output();
+}
+
+// Another copy with settings of its own but the same band folder would overwrite the cells this
+// one stores: it is refused like a second copy on the same settings, naming the folder.
+TEST_F(Orvane, ASecondRunOnTheSameBandsSaysSoAndTouchesNothing)
+{
+    Program first(ORVANE_BINARY, environment());
+    ASSERT_TRUE(first.waitForTrace(trace(), 2)) << first.output();
+
+    auto other = environment();
+    other["XDG_CONFIG_HOME"] = (dir.path / "other-config").string();
+    Program second(ORVANE_BINARY, other);
+    EXPECT_EQ(second.wait(), 3) << second.output();
+    EXPECT_NE(second.output().find("Orvane is already running"), std::string::npos)
+        << second.output();
+    EXPECT_NE(second.output().find("the bands in " + (dir.path / "data" / "Orvane").string()),
+              std::string::npos)
+        << second.output();
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "other-config" / "Orvane" / "Orvane.conf"));
+    EXPECT_EQ(portWrites(readTrace(trace())), (Writes{{888, 4}, {888, 0}}));
+    EXPECT_EQ(first.stop(SIGTERM), 0) << first.output();
+}
+
+// With no runtime folder of the user's own, the lock goes to a folder only the user can write:
+// a lock that another user planted in the shared temporary folder, naming a live "orvane",
+// stops nothing.
+TEST_F(Orvane, ALockPlantedInASharedFolderDoesNotStopTheStart)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a folder another user owns needs the superuser";
+    const auto shared = dir.path / "tmp";
+    std::filesystem::create_directory(shared);
+    std::filesystem::permissions(shared,
+                                 std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    // Qt's stand-in runtime folder, taken by someone else: not usable.
+    const auto runtime = shared / "runtime-root";
+    std::filesystem::create_directory(runtime);
+    ASSERT_EQ(::chown(runtime.c_str(), 65534, 65534), 0);
+
+    // The live process the planted locks name: one that goes by "orvane".
+    const auto impostor = shared / "orvane";
+    std::filesystem::copy_file("/bin/sleep", impostor);
+    Program live(impostor.string(), {}, {"60"});
+    // Every name a lock of this run could be given there: one for each folder it guards.
+    for (const auto& guarded : {dir.path / "config" / "Orvane", dir.path / "data" / "Orvane"}) {
+        const std::string key = run("printf %s '" + guarded.string() + "' | sha1sum");
+        const auto file = shared / ("orvane-" + key.substr(0, 16) + ".lock");
+        std::ofstream(file) << live.pid() << "\norvane\n" << run("hostname");
+        ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    }
+
+    auto environment = this->environment();
+    environment.erase("XDG_RUNTIME_DIR");
+    environment["TMPDIR"] = shared.string();
+    environment["XDG_CACHE_HOME"] = (dir.path / "cache").string();
+    Program orvane(ORVANE_BINARY, environment);
+    ASSERT_TRUE(orvane.waitForTrace(trace(), 2)) << orvane.output();
+    struct stat folder = {};
+    ASSERT_EQ(::stat((dir.path / "cache" / "Orvane" / "run").c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    EXPECT_EQ(orvane.stop(SIGTERM), 0) << orvane.output();
+    live.stop(SIGKILL);
+}
+
+// A trace that cannot be written is said, and the run goes on.
+TEST_F(Orvane, ATraceThatCannotBeWrittenIsSaid)
+{
+    auto environment = this->environment();
+    environment["ORVANE_PORT_TRACE"] = "/dev/full";
+    Program orvane(ORVANE_BINARY, environment);
+    const auto saidSo = [&] {
+        return orvane.output().find("Cannot write the port trace /dev/full") != std::string::npos;
+    };
+    for (int i = 0; i < 500 && !saidSo(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(saidSo()) << orvane.output();
+    EXPECT_EQ(orvane.stop(SIGTERM), 0) << orvane.output();
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, Orvane, testing::Values(SIGTERM, SIGINT, SIGHUP),

@@ -52,6 +52,7 @@ public:
     int stop(int signal, std::chrono::seconds timeout = std::chrono::seconds(60));
     // Waits for the program to end by itself.
     int wait(std::chrono::seconds timeout = std::chrono::seconds(60));
+    int pid() const { return m_pid; }
     // The signal that ended it, or 0 when it exited.
     int terminatingSignal() const;
     // What it printed so far: on stdout, on stderr, and both (stdout first).

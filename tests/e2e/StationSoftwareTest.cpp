@@ -49,7 +49,9 @@ protected:
         settings.write("Remote_Port", std::to_string(port));
     }
 
-    void start()
+    // Waits for the start-up strobe's `traced` writes: the program is up, and serves once its
+    // window is.
+    void start(std::size_t traced = 2)
     {
         orvane.emplace(ORVANE_BINARY, std::map<std::string, std::string>{
                                           {"ORVANE_PORTIO", "sim"},
@@ -58,8 +60,7 @@ protected:
                                           {"XDG_DATA_HOME", (dir.path / "data").string()},
                                           {"XDG_RUNTIME_DIR", dir.path.string()},
                                           {"QT_QPA_PLATFORM", "offscreen"}});
-        // The start-up strobe: the program is up, and serves once its window is.
-        ASSERT_TRUE(orvane->waitForTrace(trace, 2)) << orvane->output();
+        ASSERT_TRUE(orvane->waitForTrace(trace, traced)) << orvane->output();
     }
     // PWR from the client's side, and the power-on load half a second later.
     void switchOn()
@@ -139,6 +140,21 @@ TEST_F(StationSoftware, AFatalFaultStillSwitchesTheCardOff)
     EXPECT_EQ(std::vector(writes.end() - 2, writes.end()),
               (std::vector<std::pair<int, int>>{{890, 1}, {888, 0}}));
     orvane.reset();
+}
+
+// A port address no port can have: nothing is written, so nothing is claimed. Station software
+// hears an input/output error, and the panel's power and frequency read back as they are.
+TEST_F(StationSoftware, AnUnusablePortAddressClaimsNoSuccess)
+{
+    SettingsStore(dir.path / "config" / "Orvane" / "Orvane.conf", [](const std::string&) {
+    }).write("BaseAddress", "-1");
+    start(0);
+    EXPECT_EQ(exchange(port, "\\set_powerstat 1\n\\get_powerstat\nf\nq\n"),
+              "RPRT -6\n0\n7040000\nRPRT 0\n");
+    EXPECT_TRUE(readTrace(trace).empty());
+    EXPECT_NE(orvane->output().find("Setting BaseAddress holds \"-1\""), std::string::npos)
+        << orvane->output();
+    EXPECT_NE(orvane->output().find("Port address invalid"), std::string::npos) << orvane->output();
 }
 
 // Hamlib's own command-line client sees the same: a frequency before PWR, one VFO, no split.

@@ -130,15 +130,25 @@ TEST_P(Trellin, ExitStatusOutputAndTrace)
 INSTANTIATE_TEST_SUITE_P(Cases, Trellin, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TrellinTrace, AFifoNobodyReadsNeitherBlocksNorFailsTheRun)
+// A trace asked for and not written is a failure the caller hears of, whatever stands in its
+// way; a FIFO nobody reads does not hold the run up.
+TEST(TrellinTrace, ATraceThatCannotBeWrittenFailsTheRunWithoutHoldingItUp)
 {
     TempDir dir;
-    const auto fifo = dir.path / "trace";
+    const auto fifo = dir.path / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    Program trellin(TRELLIN_BINARY,
-                    {{"ORVANE_PORTIO", "sim"}, {"ORVANE_PORT_TRACE", fifo.string()}});
-    EXPECT_EQ(trellin.wait(), 0) << "the cards were switched off; only the trace is missing";
-    EXPECT_THAT(trellin.standardError(), HasSubstr("Cannot write the port trace " + fifo.string()));
+    const auto folder = dir.path / "folder";
+    std::filesystem::create_directory(folder);
+    const auto fullDump = dir.path / "full.vcd";
+    std::filesystem::create_symlink("/dev/full", fullDump);
+    for (const auto& trace : {fifo, folder, std::filesystem::path("/dev/full"), fullDump}) {
+        SCOPED_TRACE(trace.string());
+        Program trellin(TRELLIN_BINARY,
+                        {{"ORVANE_PORTIO", "sim"}, {"ORVANE_PORT_TRACE", trace.string()}});
+        EXPECT_EQ(trellin.wait(), 1) << trellin.output();
+        EXPECT_THAT(trellin.standardError(),
+                    HasSubstr("Cannot write the port trace " + trace.string()));
+    }
 }
 
 } // namespace

@@ -18,7 +18,11 @@ public:
         return loaded;
     }
     bool isSwitchedOn() const override { return on; }
-    void switchOn(bool o) override { on = o; }
+    bool switchOn(bool o) override
+    {
+        on = o;
+        return true;
+    }
     bool isBusy() const override { return false; }
     TuneResult tune(std::int32_t hz) override
     {

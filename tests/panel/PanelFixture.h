@@ -166,14 +166,20 @@ protected:
     long long sentHz() { return std::llround(card().outputMHz(100.0) * 1e6); }
 
     // Records the writes and passes them to a simulated card.
+    // Records the writes and passes them to a simulated card; unreachable, it takes none, as a
+    // port unplugged or unloaded does.
     struct Port final : PortIo {
         void out32(std::uint16_t address, std::uint8_t value) override
         {
+            if (!reachable)
+                return;
             writes.push_back({address, value});
             sim.out32(address, value);
         }
+        bool wentOut() const override { return reachable; }
         std::vector<PortWrite> writes;
         SimPortIo sim;
+        bool reachable = true;
     };
 
     TempDir dir;

@@ -114,6 +114,49 @@ TEST_F(Remote, SwitchingIsAClickOnPwr)
     EXPECT_EQ(sentHz(), 7000000);
 }
 
+// A port that stops taking writes (an adapter unplugged): the load is not reported as done, the
+// panel says why, and the frequency read back is the one the card still holds.
+TEST_F(Remote, ALoadThePortDidNotTakeIsAnInputOutputError)
+{
+    port.reachable = false;
+    EXPECT_EQ(rig().tune(7100000), Tune::NotSent);
+    EXPECT_EQ(rig().frequencyHz(), 7040000);
+    EXPECT_EQ(sentHz(), 7040000);
+    ASSERT_FALSE(system.notices.isEmpty());
+    EXPECT_TRUE(system.notices.last().contains("Port not reached"))
+        << system.notices.last().toStdString();
+    EXPECT_TRUE(rig().isSwitchedOn()) << "the panel keeps its state for the port's return";
+    port.reachable = true;
+    EXPECT_EQ(rig().tune(7100000), Tune::Accepted);
+    EXPECT_EQ(rig().frequencyHz(), 7100000);
+    EXPECT_EQ(sentHz(), 7100000);
+}
+
+// A stored port address no port can have: nothing goes out, so the panel is not switched on,
+// whoever asks, and says why; the address stays as the user set it.
+TEST_F(PanelTest, AnUnusablePortAddressKeepsThePanelOff)
+{
+    writeBand(1, bandRecord(1, "40m", 7000000, 7300000));
+    for (const char* address : {"-1", "2147483647", "1.5", "  3  ", "65535"}) {
+        SCOPED_TRACE(address);
+        writeSetting("BaseAddress", address);
+        system.notices.clear();
+        panel.reset();
+        start();
+        takeWrites();
+        EXPECT_FALSE(p().remoteTuning().switchOn(true));
+        click(pwrButton());
+        EXPECT_FALSE(p().model().switchedOn());
+        EXPECT_TRUE(takeWrites().empty());
+        ASSERT_FALSE(system.notices.isEmpty());
+        EXPECT_TRUE(system.notices.last().contains("Port address invalid"))
+            << system.notices.last().toStdString();
+        EXPECT_EQ(p().remoteTuning().tune(7100000), Tune::SwitchedOff);
+        EXPECT_EQ(QString::fromStdString(settings.read("BaseAddress").value_or("")).trimmed(),
+                  QString(address).trimmed());
+    }
+}
+
 class RemoteWithBands : public PanelTest {
 protected:
     void SetUp() override

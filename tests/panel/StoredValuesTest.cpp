@@ -37,7 +37,10 @@ protected:
     void useThePanel()
     {
         switchOn();
-        EXPECT_TRUE(tuningStep(p().model().state().stepIndex)) << "STEP has a step to cycle from";
+        if (p().model().switchedOn()) {
+            EXPECT_TRUE(tuningStep(p().model().state().stepIndex))
+                << "STEP has a step to cycle from";
+        }
         click(stepButton());
         click(stepButton(), Qt::RightButton);
         click(key(KeypadUnit::kUp));
@@ -73,7 +76,9 @@ TEST_F(StoredValues, AnyValueInAnyKeyLeavesAPanelThatWorks)
             start();
 
             useThePanel();
-            if (p().model().band().activeBand == 1) {
+            if (!p().model().link().addressable()) {
+                EXPECT_FALSE(p().model().switchedOn()) << "no port, so no card to switch on";
+            } else if (p().model().band().activeBand == 1) {
                 EXPECT_EQ(p().model().state().vfoRegister, 7100000) << "the keypad still tunes";
             }
             p().close();

@@ -18,11 +18,14 @@ public:
         return loadedHz;
     }
     bool isSwitchedOn() const override { return switchedOn; }
-    void switchOn(bool on) override
+    bool switchOn(bool on) override
     {
         if (on != switchedOn)
             ++pwrClicks;
+        if (!cardReachable)
+            return on == switchedOn;
         switchedOn = on;
+        return true;
     }
     bool isBusy() const override { return busy; }
     TuneResult tune(std::int32_t hz) override
@@ -32,6 +35,8 @@ public:
             return TuneResult::Busy;
         if (hz < bandStart || hz > bandEnd)
             return TuneResult::OutOfBand;
+        if (!cardReachable)
+            return TuneResult::NotSent;
         loadedHz = hz;
         return TuneResult::Accepted;
     }
@@ -42,6 +47,7 @@ public:
     bool switchedOn = true;
     bool busy = false;
     bool refuseAsBusy = false; // the panel turned busy between the check and the entry
+    bool cardReachable = true; // false: the port takes no write (an unusable address)
     int pwrClicks = 0;
     std::vector<std::int32_t> asked;
     // Runs whenever the frequency is read: lets a test act while a command is being answered.

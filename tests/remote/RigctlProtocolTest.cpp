@@ -233,6 +233,19 @@ TEST(PowerStatus, ReportsAndSwitchesPwr)
     EXPECT_EQ(rig.pwrClicks, 2);
 }
 
+// A card the port cannot reach is neither switched on nor loaded, and no client is told it was:
+// Hamlib's input/output error, and the panel's state read back as it is.
+TEST(UnreachableCard, SwitchingAndLoadingAreInputOutputErrors)
+{
+    FakeRig rig;
+    rig.switchedOn = false;
+    rig.cardReachable = false;
+    EXPECT_EQ(reply(rig, "\\set_powerstat 1 \\get_powerstat"), "RPRT -6\n0\n");
+    rig.switchedOn = true;
+    EXPECT_EQ(reply(rig, "F 7040000 f"), "RPRT -6\n7100000\n");
+    EXPECT_EQ(reply(rig, "F 9999999"), "RPRT -1\n") << "outside the band stays a wrong argument";
+}
+
 // The codes on the wire are Hamlib's own, as the installed library defines them.
 #if __has_include(<hamlib/rig.h>)
 TEST(Status, CodesAreHamlibs)
@@ -241,6 +254,7 @@ TEST(Status, CodesAreHamlibs)
     EXPECT_EQ(static_cast<int>(Status::Rejected), -RIG_ERJCTED);
     EXPECT_EQ(static_cast<int>(Status::NotAvailable), -RIG_ENAVAIL);
     EXPECT_EQ(static_cast<int>(Status::PowerOff), -RIG_EPOWER);
+    EXPECT_EQ(static_cast<int>(Status::IoError), -RIG_EIO);
 }
 #endif
 

@@ -4,6 +4,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TinyFileSystem.h"
 
+#include <QStringList>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -146,6 +147,31 @@ TEST_F(SettingsStoreTest, UnusableStoredTextGivesTheKeysDefault)
     EXPECT_EQ(store.readSingle(keys::kFormLeft, 2400.0f), 2400.0f);
     EXPECT_EQ(store.read(keys::kAutoHide), "");
     EXPECT_TRUE(told.empty()); // unusable values are not a broken file
+}
+
+// Whatever makes a value unusable, and however often it is read, the log says so once for each
+// key, in one form.
+TEST_F(SettingsStoreTest, AnUnusableValueIsSaidOnceForEachKey)
+{
+    writeFile(file, "[StartUp]\n"
+                    "Remote_Port=65536\n"
+                    "Clock_Freq=abc\n");
+    QStringList logged;
+    static QStringList* sink = nullptr;
+    sink = &logged;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { *sink << text; });
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(store.readInt32("remote_port", 4532, {1, 65535}), 4532);
+        EXPECT_EQ(store.readSingle(keys::kClockFreq, 100.0f), 100.0f);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(logged,
+              (QStringList{
+                  "Setting remote_port holds \"65536\", outside what it can be; using its "
+                  "default",
+                  "Setting Clock_Freq holds \"abc\", which is not usable; using its default",
+              }));
 }
 
 TEST_F(SettingsStoreTest, MalformedKeysAndValuesAreRefused)

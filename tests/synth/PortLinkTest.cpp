@@ -118,9 +118,10 @@ TEST(PortLink, ControlWritesGoToBasePlusTwoAndFollowAPortChange)
 
 TEST(PortLink, UnaddressablePortSendsNothingAtAll)
 {
-    // The control port would be 65536; a hand-edited setting at either end of an int.
-    for (const int base :
-         {65534, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+    // The control port would be 65536; a hand-edited setting at either end of an int; bases off
+    // their 4-byte boundary, whose writes would land in other registers.
+    for (const int base : {65534, -1, std::numeric_limits<int>::max(),
+                           std::numeric_limits<int>::min(), 65533, 7, 2}) {
         SCOPED_TRACE(base);
         SynthConfig config;
         config.portBase = base;
@@ -133,10 +134,10 @@ TEST(PortLink, UnaddressablePortSendsNothingAtAll)
         EXPECT_TRUE(port.writes.empty());
     }
     SynthConfig last;
-    last.portBase = 65533;
+    last.portBase = 65532;
     RecordingPortIo port;
-    PortLink(port, last).writeControl(1);
-    EXPECT_EQ(port.writes, (std::vector<PortWrite>{{65535, 1}}));
+    EXPECT_TRUE(PortLink(port, last).writeControl(1));
+    EXPECT_EQ(port.writes, (std::vector<PortWrite>{{65534, 1}}));
 }
 
 } // namespace
