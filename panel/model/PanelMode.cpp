@@ -8,7 +8,25 @@ namespace {
 // to a V>M that had taken SCAN MEM away when it began.
 PanelMode resumed(PanelMode mode)
 {
-    return mode == PanelMode::MemoryWrite ? PanelMode::MemoryWriteScanUsable : mode;
+    switch (mode) {
+    case PanelMode::MemoryWrite: return PanelMode::MemoryWriteScanUsable;
+    case PanelMode::MemoryReadWriteAfterScan: return PanelMode::MemoryReadWriteScanUsable;
+    default: return mode;
+    }
+}
+
+// A scan's release gives back what its press took, M>V's keys too: with M>V still pressed,
+// every control answers.
+PanelMode resumedAfterScan(PanelMode mode)
+{
+    return mode == PanelMode::MemoryReadScanUsable ? PanelMode::MemoryReadAfterScan : resumed(mode);
+}
+
+// The keys M>V took that the mode has given back since: digits, CLR, STBY and SWP.
+bool givenBackAfterScan(PanelMode mode)
+{
+    return mode == PanelMode::MemoryReadAfterScan || mode == PanelMode::MemoryReadWriteAfterScan ||
+           mode == PanelMode::MemoryReadWriteScanUsable;
 }
 
 ModeState enter(PanelMode mode, PanelMode from)
@@ -39,16 +57,20 @@ ModeState nextMode(ModeState state, ModeEvent event)
             return state;
         return enter(isMemoryWrite(mode) ? M::MemoryReadWrite : M::MemoryRead, M::Normal);
     case ModeEvent::MemoryReadReleased:
-        if (mode == M::MemoryReadWrite)
+        if (isMemoryRead(mode) && isMemoryWrite(mode))
             return enter(M::MemoryWriteScanUsable, M::Normal);
         return isMemoryRead(mode) ? enter(M::Normal, M::Normal) : state;
     case ModeEvent::MemoryWriteBegun:
         if (!usable(Control::MWButton))
             return state;
+        if (givenBackAfterScan(mode))
+            return enter(M::MemoryReadWriteAfterScan, M::Normal);
         return enter(isMemoryRead(mode) ? M::MemoryReadWrite : M::MemoryWrite, M::Normal);
     case ModeEvent::MemoryWriteEnded:
         if (mode == M::MemoryReadWrite)
             return enter(M::MemoryReadScanUsable, M::Normal);
+        if (givenBackAfterScan(mode) && isMemoryWrite(mode))
+            return enter(M::MemoryReadAfterScan, M::Normal);
         return isMemoryWrite(mode) ? enter(M::Normal, M::Normal) : state;
     case ModeEvent::ScanPressed:
         if (mode == M::Off)
@@ -57,7 +79,7 @@ ModeState nextMode(ModeState state, ModeEvent event)
     case ModeEvent::ScanReleased:
         if (mode == M::OffScan)
             return enter(M::Off, M::Off);
-        return mode == M::Scan ? enter(resumed(state.resume), M::Normal) : state;
+        return mode == M::Scan ? enter(resumedAfterScan(state.resume), M::Normal) : state;
     case ModeEvent::SweepPressed:
         return usable(Control::SweepButton) && mode != M::Sweep ? enter(M::Sweep, mode) : state;
     case ModeEvent::SweepReleased:

@@ -17,10 +17,14 @@ enum class PanelMode {
     MemoryWrite,           // V>M choosing its cell
     MemoryWriteScanUsable, // V>M still choosing after another mode over it ended
     MemoryReadWrite,       // V>M begun while M>V is pressed
-    Scan,                  // SCAN MEM pressed while switched on
-    Sweep,                 // SWP pressed
+    // A scan's release gives back every control its press took, M>V's included:
+    MemoryReadAfterScan,       // M>V still pressed after a scan over it ended
+    MemoryReadWriteAfterScan,  // V>M begun there
+    MemoryReadWriteScanUsable, // that V>M still choosing after another mode over it ended
+    Scan,                      // SCAN MEM pressed while switched on
+    Sweep,                     // SWP pressed
 };
-inline constexpr std::size_t kPanelModes = 11;
+inline constexpr std::size_t kPanelModes = 14;
 
 // The controls whose state the mode decides, by their names on the form. The ten digit keys
 // KeyPad(0)..KeyPad(9) always go together.
@@ -83,14 +87,17 @@ inline constexpr std::array<ModeFace, kPanelModes> kModeFaces = [] {
         /* Off                   */ {{  n,    n,   n,  n,   n,     Y,   n,   Y,   n,  n,   n,  n },  { up,   up,   up,   up   }},
         /* OffScan               */ {{  n,    n,   n,  n,   n,     n,   n,   Y,   n,  n,   n,  n },  { up,   down, up,   up   }},
         /* Normal                */ {{  Y,    Y,   Y,  Y,   Y,     Y,   Y,   Y,   Y,  Y,   Y,  Y },  { up,   up,   up,   up   }},
-        /* Standby               */ {{  n,    n,   n,  n,   n,     Y,   Y,   n,   n,  n,   n,  n },  { down, up,   up,   up   }},
+        /* Standby               */ {{  n,    n,   n,  n,   n,     Y,   Y,   n,   n,  n,   n,  n },  { down, up,   up,   kept }},
         /* MemoryRead            */ {{  n,    Y,   Y,  Y,   n,     Y,   n,   n,   n,  Y,   Y,  Y },  { up,   up,   up,   down }},
         /* MemoryReadScanUsable  */ {{  n,    Y,   Y,  Y,   n,     Y,   n,   Y,   n,  Y,   Y,  Y },  { up,   up,   up,   down }},
         /* MemoryWrite           */ {{  Y,    Y,   Y,  Y,   Y,     Y,   Y,   n,   Y,  Y,   Y,  Y },  { up,   up,   up,   up   }},
         /* MemoryWriteScanUsable */ {{  Y,    Y,   Y,  Y,   Y,     Y,   Y,   Y,   Y,  Y,   Y,  Y },  { up,   up,   up,   up   }},
         /* MemoryReadWrite       */ {{  n,    Y,   Y,  Y,   n,     Y,   n,   n,   n,  Y,   Y,  Y },  { up,   up,   up,   down }},
+        /* MemoryReadAfterScan   */ {{  Y,    Y,   Y,  Y,   Y,     Y,   Y,   Y,   Y,  Y,   Y,  Y },  { up,   up,   up,   down }},
+        /* MemoryReadWriteAfterScan  */ {{ Y, Y,   Y,  Y,   Y,     Y,   Y,   n,   Y,  Y,   Y,  Y },  { up,   up,   up,   down }},
+        /* MemoryReadWriteScanUsable */ {{ Y, Y,   Y,  Y,   Y,     Y,   Y,   Y,   Y,  Y,   Y,  Y },  { up,   up,   up,   down }},
         /* Scan                  */ {{  n,    n,   n,  n,   n,     n,   n,   Y,   n,  n,   n,  n },  { up,   down, up,   kept }},
-        /* Sweep                 */ {{  n,    n,   n,  n,   n,     n,   n,   n,   Y,  n,   n,  n },  { up,   up,   down, up   }},
+        /* Sweep                 */ {{  n,    n,   n,  n,   n,     n,   n,   n,   Y,  n,   n,  n },  { up,   up,   down, kept }},
     }};
 }();
 // clang-format on
@@ -137,15 +144,18 @@ constexpr bool isSwitchedOn(PanelMode mode)
 {
     return mode != PanelMode::Off && mode != PanelMode::OffScan;
 }
-constexpr bool isMemoryRead(PanelMode mode)
-{
-    return mode == PanelMode::MemoryRead || mode == PanelMode::MemoryReadScanUsable ||
-           mode == PanelMode::MemoryReadWrite;
-}
 constexpr bool isMemoryWrite(PanelMode mode)
 {
     return mode == PanelMode::MemoryWrite || mode == PanelMode::MemoryWriteScanUsable ||
-           mode == PanelMode::MemoryReadWrite;
+           mode == PanelMode::MemoryReadWrite || mode == PanelMode::MemoryReadWriteAfterScan ||
+           mode == PanelMode::MemoryReadWriteScanUsable;
+}
+constexpr bool isMemoryRead(PanelMode mode)
+{
+    return mode == PanelMode::MemoryRead || mode == PanelMode::MemoryReadScanUsable ||
+           mode == PanelMode::MemoryReadWrite || mode == PanelMode::MemoryReadAfterScan ||
+           mode == PanelMode::MemoryReadWriteAfterScan ||
+           mode == PanelMode::MemoryReadWriteScanUsable;
 }
 constexpr bool isScanning(PanelMode mode)
 {

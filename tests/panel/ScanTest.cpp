@@ -162,5 +162,30 @@ TEST_F(Scan, AfterPowerOffTheScanStillRunsAndOnlyPwrComesBackAtItsEnd)
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
 }
 
+// A scan started from M>V (once a V>M inside it has stored its cell, SCAN MEM answers there)
+// gives back on its release every key its press took: M>V stays pressed, and the digits, CLR,
+// STBY and SWP answer again.
+TEST_F(Scan, ReleasedOverMemoryReadItGivesBackEveryKeyItTook)
+{
+    startOn();
+    click(memoryButton());
+    click(mwButton());
+    click(key(KeypadUnit::kUp));
+    enter();
+    ASSERT_TRUE(scanButton()->isEnabled());
+    pressScan();
+    click(scanButton());
+    EXPECT_TRUE(memoryButton()->isChecked());
+    for (QWidget* control : keypadKeys())
+        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{pwrButton(), standbyButton(), stepButton(), memoryButton(),
+                                         sweepButton(), mwButton(), scanButton()})
+        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+    // M>V still browses and releases as before.
+    click(memoryButton());
+    EXPECT_EQ(p().model().mode(), PanelMode::Normal);
+}
+
 } // namespace
 } // namespace orvane::test

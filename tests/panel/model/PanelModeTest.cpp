@@ -119,9 +119,6 @@ struct Replay {
                 give(controls({C::PwrButton})); // the keys of a dark panel stay dead
             } else {
                 give(kScanTakes);
-                // M>V pressed under the scan keeps what it takes away.
-                if (memoryRead)
-                    take(kMemoryReadTakes & ~kMemoryWriteTakes);
             }
             scan = !scan;
             return true;
@@ -179,7 +176,8 @@ TEST(ModeTable, EveryClickSequenceLandsOnTheRowTheEnablingRulesGive)
     std::vector<Walk> frontier{Walk{}};
     std::bitset<kPanelModes> reached;
     reached.set(static_cast<std::size_t>(PanelMode::Off));
-    for (int depth = 0; depth < 7; ++depth) {
+    // Nine clicks reach every mode (PWR M>V V>M ENTER SCAN SCAN V>M STBY STBY the last).
+    for (int depth = 0; depth < 9; ++depth) {
         std::vector<Walk> next;
         for (const Walk& walk : frontier) {
             for (Click click : kClicks) {
