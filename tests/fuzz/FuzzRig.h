@@ -2,7 +2,6 @@
 
 #include "panel/remote/RemoteRig.h"
 
-#include <cstdlib>
 #include <functional>
 
 namespace orvane::fuzz {
@@ -19,11 +18,10 @@ public:
     }
     bool isSwitchedOn() const override { return on; }
     void switchOn(bool o) override { on = o; }
-    bool isBusy() const override { return false; }
     TuneResult tune(std::int32_t hz) override
     {
         if (!on)
-            std::abort(); // the protocol asks only a switched-on panel
+            return TuneResult::SwitchedOff;
         if (hz < 7000000 || hz > 7300000)
             return TuneResult::OutOfBand;
         loaded = hz;
