@@ -183,6 +183,11 @@ bool Program::waitForTrace(const fs::path& trace, std::size_t lines, std::chrono
     return false;
 }
 
+std::size_t Program::traceLinesFrom(const fs::path& trace, std::size_t lines)
+{
+    return waitForTrace(trace, lines) ? readTrace(trace).size() : 0;
+}
+
 int Program::wait(std::chrono::seconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;

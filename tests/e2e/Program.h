@@ -48,6 +48,9 @@ public:
     // Waits until the trace holds at least `lines` lines or the program ends; false on timeout.
     bool waitForTrace(const std::filesystem::path& trace, std::size_t lines,
                       std::chrono::seconds timeout = std::chrono::seconds(60));
+    // The lines of the trace once it holds at least `lines` (0 when it never does): a count of
+    // the writes that shows any beyond those expected.
+    std::size_t traceLinesFrom(const std::filesystem::path& trace, std::size_t lines);
     // Sends `signal` and waits for the exit; the exit code, or -1 when it did not exit normally.
     int stop(int signal, std::chrono::seconds timeout = std::chrono::seconds(60));
     // Waits for the program to end by itself.

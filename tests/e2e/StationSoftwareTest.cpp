@@ -66,12 +66,6 @@ protected:
         SettingsStore(dir.path / "config" / "Orvane" / "Orvane.conf", [](const std::string&) {
         }).write(key, value);
     }
-    // The writes of the trace so far, once it holds `lines` of them: exactly those, no more.
-    std::size_t tracedLoads(std::size_t lines)
-    {
-        EXPECT_TRUE(orvane->waitForTrace(trace, lines)) << orvane->output();
-        return readTrace(trace).size();
-    }
     // PWR from the client's side, and the power-on load half a second later.
     void switchOn()
     {
@@ -130,13 +124,15 @@ TEST_F(StationSoftware, OpenPollAndTuneWithHamlibsPythonBinding)
     EXPECT_EQ(client(port, "f F=7074000 f m v t"),
               (Lines{"open - 0", "f 7040000 0", "F 7074000 0", "f 7074000 0", "m USB/3000 0",
                      "v VFOA 0", "t - -11"}));
-    EXPECT_EQ(tracedLoads(kStrobe + kPowerOn + kLoad), kStrobe + kPowerOn + kLoad);
+    EXPECT_EQ(orvane->traceLinesFrom(trace, kStrobe + kPowerOn + kLoad),
+              kStrobe + kPowerOn + kLoad);
     EXPECT_EQ(tuningWordAfter(readTrace(trace)), 303825986u) << "7,074,000 Hz at the chip";
     // Power on from the client is a click on PWR: on already, nothing.
     EXPECT_EQ(client(port, "P=1 F=7040000"), (Lines{"open - 0", "P 1 0", "F 7040000 0"}));
     // A dial frequency in another stored band: that band, and one load.
     EXPECT_EQ(client(port, "F=14074000 f"), (Lines{"open - 0", "F 14074000 0", "f 14074000 0"}));
-    EXPECT_EQ(tracedLoads(kStrobe + kPowerOn + 3 * kLoad), kStrobe + kPowerOn + 3 * kLoad);
+    EXPECT_EQ(orvane->traceLinesFrom(trace, kStrobe + kPowerOn + 3 * kLoad),
+              kStrobe + kPowerOn + 3 * kLoad);
     EXPECT_EQ(tuningWordAfter(readTrace(trace)), 604473697u) << "14,074,000 Hz at the chip";
     // Outside every band: refused, nothing changes.
     EXPECT_EQ(client(port, "F=21074000 f"), (Lines{"open - 0", "F 21074000 -1", "f 14074000 0"}));
@@ -156,15 +152,17 @@ TEST_F(StationSoftware, WsjtxOpensWithThePanelOff)
     EXPECT_EQ(std::vector(answer.end() - 11, answer.end()),
               (Lines{"done", "VFOA", "7040000", "0", "VFOA", "USB", "3000", "RPRT 0", "7040055",
                      "1", "RPRT 0"}));
+    ASSERT_TRUE(orvane->waitForTrace(trace, kStrobe + kPowerOn)) << orvane->output();
     const auto writes = readTrace(trace);
-    ASSERT_GE(writes.size(), kStrobe + kPowerOn);
     EXPECT_EQ(tuningWordAfter(std::vector(writes.begin(), writes.begin() + kStrobe + kPowerOn)), 0u)
         << "the all-zero word first";
-    EXPECT_EQ(tracedLoads(kStrobe + kPowerOn + kLoad), kStrobe + kPowerOn + kLoad);
+    EXPECT_EQ(orvane->traceLinesFrom(trace, kStrobe + kPowerOn + kLoad),
+              kStrobe + kPowerOn + kLoad);
     EXPECT_EQ(tuningWordAfter(readTrace(trace)), 302368059u) << "7,040,055 Hz, the one load";
     // Into another band from the raw lines too: one load.
     EXPECT_EQ(exchange(port, "F 14074000\nf\nq\n"), "RPRT 0\n14074000\nRPRT 0\n");
-    EXPECT_EQ(readTrace(trace).size(), kStrobe + kPowerOn + 2 * kLoad);
+    EXPECT_EQ(orvane->traceLinesFrom(trace, kStrobe + kPowerOn + 2 * kLoad),
+              kStrobe + kPowerOn + 2 * kLoad);
     EXPECT_EQ(tuningWordAfter(readTrace(trace)), 604473697u);
 }
 
