@@ -37,6 +37,11 @@ int freeTcpPort();
 // `bytes` with a quit ("q\n") for it to close.
 std::string exchange(int port, const std::string& bytes);
 
+// The environment of an orvane run on the simulated card: its settings, band files and runtime
+// files under `home`, the port's writes traced into `trace`, offscreen.
+std::map<std::string, std::string> orvaneEnvironment(const std::filesystem::path& home,
+                                                     const std::filesystem::path& trace);
+
 class Program {
 public:
     Program(const std::string& binary, const std::map<std::string, std::string>& environment,

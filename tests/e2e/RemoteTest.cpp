@@ -59,14 +59,10 @@ protected:
             settings.write("Remote_Enabled", "True");
             settings.write("Remote_Port", std::to_string(port));
         }
-        orvane.emplace(ORVANE_BINARY, std::map<std::string, std::string>{
-                                          {"ORVANE_PORTIO", "sim"},
-                                          {"ORVANE_PORT_TRACE", trace.string()},
-                                          {"XDG_CONFIG_HOME", (dir.path / "config").string()},
-                                          {"XDG_DATA_HOME", (dir.path / "data").string()},
-                                          {"XDG_RUNTIME_DIR", dir.path.string()},
-                                          {"DISPLAY", ":" + std::to_string(display)},
-                                          {"QT_QPA_PLATFORM", "xcb"}});
+        std::map<std::string, std::string> environment = orvaneEnvironment(dir.path, trace);
+        environment["DISPLAY"] = ":" + std::to_string(display);
+        environment["QT_QPA_PLATFORM"] = "xcb";
+        orvane.emplace(ORVANE_BINARY, environment);
         ASSERT_TRUE(orvane->waitForTrace(trace, kStrobe)) << orvane->output();
         // PWR has the keyboard focus when the window opens: Space presses it.
         keys("space");

@@ -51,13 +51,7 @@ protected:
 
     void start()
     {
-        orvane.emplace(ORVANE_BINARY, std::map<std::string, std::string>{
-                                          {"ORVANE_PORTIO", "sim"},
-                                          {"ORVANE_PORT_TRACE", trace.string()},
-                                          {"XDG_CONFIG_HOME", (dir.path / "config").string()},
-                                          {"XDG_DATA_HOME", (dir.path / "data").string()},
-                                          {"XDG_RUNTIME_DIR", dir.path.string()},
-                                          {"QT_QPA_PLATFORM", "offscreen"}});
+        orvane.emplace(ORVANE_BINARY, orvaneEnvironment(dir.path, trace));
         // The start-up strobe: the program is up, and serves once its window is.
         ASSERT_TRUE(orvane->waitForTrace(trace, 2)) << orvane->output();
     }
