@@ -22,7 +22,8 @@ QString tr(const char* text)
 
 QString grouped(std::int32_t hz)
 {
-    return QString::fromStdString(formatGrouped(hz));
+    // The display's grouping leaves 0 blank; a client can ask for 0 Hz and is told so.
+    return hz == 0 ? QStringLiteral("0") : QString::fromStdString(formatGrouped(hz));
 }
 
 // Why a panel in `mode` takes no frequency from a client.

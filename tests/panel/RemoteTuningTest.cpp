@@ -33,8 +33,8 @@ TEST_F(Remote, OutsideEveryBandNothingChangesAndNothingBlinks)
     for (const auto& [hz, said] :
          {std::pair{6999999, "Station software asked for 6,999,999 Hz: no stored band holds it"},
           std::pair{7300001, "Station software asked for 7,300,001 Hz: no stored band holds it"},
-          std::pair{14074000,
-                    "Station software asked for 14,074,000 Hz: no stored band holds it"}}) {
+          std::pair{14074000, "Station software asked for 14,074,000 Hz: no stored band holds it"},
+          std::pair{0, "Station software asked for 0 Hz: no stored band holds it"}}) {
         EXPECT_EQ(rig().tune(hz), Tune::OutOfBand);
         EXPECT_EQ(display(), 7040000);
         EXPECT_EQ(p().model().band().activeBand, 1);
@@ -45,8 +45,8 @@ TEST_F(Remote, OutsideEveryBandNothingChangesAndNothingBlinks)
     EXPECT_EQ(system.beeps, 0);
     EXPECT_TRUE(takeWrites().empty());
     // Asked again, it is not announced again.
-    EXPECT_EQ(rig().tune(14074000), Tune::OutOfBand);
-    EXPECT_EQ(system.notices.size(), 3);
+    EXPECT_EQ(rig().tune(0), Tune::OutOfBand);
+    EXPECT_EQ(system.notices.size(), 4);
 }
 
 TEST_F(Remote, EveryModeThatHoldsTheKeypadIsBusy)
