@@ -49,7 +49,6 @@ public:
     std::int32_t frequencyHz() const override { return m_loadedHz; }
     bool isSwitchedOn() const override { return true; }
     void switchOn(bool) override {}
-    bool isBusy() const override { return false; }
     TuneResult tune(std::int32_t hz) override
     {
         if (hz < 7000000 || hz > 7300000)

@@ -92,12 +92,17 @@ void BandMenus::activateEditedBand(const EditedBandActivation& edited)
 
 void BandMenus::loadBand(int n)
 {
-    reportFileError(m_model.bands().readBandFile(n));
+    rereadBand(n);
     m_model.activateBand(n);
     PanelModel& m = m_model;
     m.setDisplayValue(m.band().bandStart);
     m.setDecPoint();
     m.tune();
+}
+
+void BandMenus::rereadBand(int n)
+{
+    reportFileError(m_model.bands().readBandFile(n));
 }
 
 void BandMenus::deleteBand(int n)

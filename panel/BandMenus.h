@@ -31,6 +31,9 @@ public:
     void showBandAbsent(int n);
     // Band > Load > n: read the file, activate it, tune to its start and send.
     void loadBand(int n);
+    // Slot n's file read again into the table, as Band > Load reads it; a fault on the status
+    // line.
+    void rereadBand(int n);
     // Band > Delete > n, after the user confirms.
     void deleteBand(int n);
     // The Edit dialog's Save: its band becomes the active one as typed, and is sent.

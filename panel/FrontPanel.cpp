@@ -300,11 +300,14 @@ void FrontPanel::buildUnits()
 
     m_remoteTuning = std::make_unique<RemoteTuning>(
         m_model, RemoteTuning::Handlers{[this] { m_power->pwrClick(); },
+                                        [this] { return m_power->powerOnLoadPending(); },
+                                        [this] { return m_keypad->entryOpen(); },
                                         [this](int n) { return m_bandMenus->bandPresent(n); },
-                                        [this](int n) { m_bandMenus->loadBand(n); }});
+                                        [this](int n) { m_bandMenus->rereadBand(n); },
+                                        [this](const QString& text) { withdrawNotice(text); }});
     m_remote = new RemoteControl(*this, *m_programMenu, m_settings, *m_remoteTuning, m_clock);
-    connect(m_remote, &RemoteControl::followBandChanged, this,
-            [this](bool on) { m_remoteTuning->setFollowBand(on); });
+    connect(m_remote, &RemoteControl::rulesChanged, this,
+            [this](RemoteRules rules) { m_remoteTuning->setRules(rules); });
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("mnuHelp");
@@ -550,6 +553,12 @@ void FrontPanel::setCaptionFromBandName()
 void FrontPanel::showNotice(const QString& text)
 {
     m_noticeLine->setText(text);
+}
+
+void FrontPanel::withdrawNotice(const QString& text)
+{
+    if (m_noticeLine->text() == text)
+        m_noticeLine->clear();
 }
 
 void FrontPanel::closeEvent(QCloseEvent* event)

@@ -70,6 +70,8 @@ public:
     // A notice on the status line. It stays until the next one; a menu's hover text covers it
     // only while the menu is open.
     void showNotice(const QString& text);
+    // A notice no longer true leaves the status line, unless another has taken its place.
+    void withdrawNotice(const QString& text);
 
     // The units, for tests that look at their timers.
     PowerUnit& power() const { return *m_power; }

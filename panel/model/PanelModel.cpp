@@ -73,10 +73,15 @@ bool PanelModel::tune(Send when)
 
 bool PanelModel::tuneTo(double hertz)
 {
+    accept(hertz);
+    return tune();
+}
+
+void PanelModel::accept(double hertz)
+{
     setDisplayValue(hertz);
     m_state.vfoRegister = displayHertz();
     setDecPoint();
-    return tune();
 }
 
 void PanelModel::setStep(int stepIndex)

@@ -93,6 +93,8 @@ public:
     bool tune(Send when = Send::Always);
     // Tunes to `hertz` as an accepted entry: display, VFO register, separators and the load.
     bool tuneTo(double hertz);
+    // The same without the load, for a load already due (the power-on load).
+    void accept(double hertz);
     double vfoFreqMHz() const { return m_vfoFreqMHz; }
     const LoadResult& lastLoad() const { return m_lastLoad; }
     // The display value of the last load that went out.

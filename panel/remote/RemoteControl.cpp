@@ -35,7 +35,8 @@ void RemoteControl::restore()
     options.enabled = m_store.readBool(keys::kRemoteEnabled, false);
     options.port = m_store.readInt32(keys::kRemotePort, kDefaultPort, {1, 65535});
     options.allowAll = m_store.readBool(keys::kRemoteAllowAll, false);
-    options.followBand = m_store.readBool(keys::kRemoteFollowBand, true);
+    options.rules.followBand = m_store.readBool(keys::kRemoteFollowBand, true);
+    options.rules.switchOn = m_store.readBool(keys::kRemoteSwitchOn, true);
     m_dialog->setOptions(options);
     follow();
 }
@@ -47,7 +48,8 @@ void RemoteControl::optionsChanged()
     m_store.writeBool(keys::kRemoteEnabled, options.enabled);
     m_store.writeWhole(keys::kRemotePort, options.port);
     m_store.writeBool(keys::kRemoteAllowAll, options.allowAll);
-    m_store.writeBool(keys::kRemoteFollowBand, options.followBand);
+    m_store.writeBool(keys::kRemoteFollowBand, options.rules.followBand);
+    m_store.writeBool(keys::kRemoteSwitchOn, options.rules.switchOn);
     follow();
 }
 
@@ -56,7 +58,7 @@ void RemoteControl::follow()
 {
     const RemoteControlDialog::Options options = m_dialog->options();
     m_failure.clear();
-    emit followBandChanged(options.followBand);
+    emit rulesChanged(options.rules);
     if (!options.enabled) {
         m_server->close();
         m_dialog->showStatus(tr("Remote control is off."), false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RemoteRig.h"
+
 #include <QObject>
 #include <QString>
 
@@ -10,7 +12,6 @@ namespace orvane {
 
 class Clock;
 class RemoteControlDialog;
-class RemoteRig;
 class RemoteServer;
 class SettingsStore;
 
@@ -35,8 +36,8 @@ public:
     RemoteControlDialog& dialog() { return *m_dialog; }
 
 signals:
-    // "Change band to follow station software" as it now stands.
-    void followBandChanged(bool on);
+    // What station software may do beyond tuning, as the dialog now stands.
+    void rulesChanged(orvane::RemoteRules rules);
 
 private:
     void optionsChanged();

@@ -33,12 +33,18 @@ RemoteControlDialog::RemoteControlDialog(QWidget* parent) : QDialog(parent)
     m_followBand->setToolTip(tr("A frequency in another stored band loads that band, as Band > "
                                 "Load does, and then tunes to it"));
 
+    m_switchOn = new QCheckBox(tr("Station software may switch the card on"), this);
+    m_switchOn->setObjectName(QStringLiteral("RemoteSwitchOnCheck"));
+    m_switchOn->setToolTip(tr("While Orvane is switched off, a frequency from station software "
+                              "is a click on PWR, and the power-on load sends that frequency"));
+
     // The question every first connection raises: why the program is refused.
     auto* hint = new QLabel(
-        tr("Station programs tune Orvane only while it is switched on. Press PWR before WSJT-X "
-           "or fldigi opens the rig (Hamlib NET rigctl, localhost and the port above), or let "
-           "them switch it on: the power-on command (\\set_powerstat 1, as sent by "
-           "\"rigctl -m 2 set_powerstat 1\") is taken as a click on PWR."),
+        tr("Choose Hamlib NET rigctl, localhost and the port above in WSJT-X or fldigi. While "
+           "Orvane is switched off, their first frequency switches it on; without the option "
+           "above they are refused until you press PWR or send the power-on command "
+           "(\\set_powerstat 1, as \"rigctl -m 2 set_powerstat 1\" does), which is always "
+           "taken as a click on PWR. While you type a frequency on the keypad, theirs wait."),
         this);
     hint->setObjectName(QStringLiteral("RemoteHintLabel"));
     hint->setWordWrap(true);
@@ -54,6 +60,7 @@ RemoteControlDialog::RemoteControlDialog(QWidget* parent) : QDialog(parent)
     form->addRow(tr("TCP &port:"), m_port);
     form->addRow(QString(), m_allowAll);
     form->addRow(QString(), m_followBand);
+    form->addRow(QString(), m_switchOn);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_enabled);
     layout->addLayout(form);
@@ -64,14 +71,17 @@ RemoteControlDialog::RemoteControlDialog(QWidget* parent) : QDialog(parent)
     connect(m_enabled, &QCheckBox::toggled, this, &RemoteControlDialog::optionsChanged);
     connect(m_allowAll, &QCheckBox::toggled, this, &RemoteControlDialog::optionsChanged);
     connect(m_followBand, &QCheckBox::toggled, this, &RemoteControlDialog::optionsChanged);
+    connect(m_switchOn, &QCheckBox::toggled, this, &RemoteControlDialog::optionsChanged);
     connect(m_port, &QSpinBox::valueChanged, this, &RemoteControlDialog::optionsChanged);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 RemoteControlDialog::Options RemoteControlDialog::options() const
 {
-    return {m_enabled->isChecked(), m_port->value(), m_allowAll->isChecked(),
-            m_followBand->isChecked()};
+    return {m_enabled->isChecked(),
+            m_port->value(),
+            m_allowAll->isChecked(),
+            {m_followBand->isChecked(), m_switchOn->isChecked()}};
 }
 
 void RemoteControlDialog::setOptions(const Options& options)
@@ -80,10 +90,12 @@ void RemoteControlDialog::setOptions(const Options& options)
     const QSignalBlocker blockPort(m_port);
     const QSignalBlocker blockAllowAll(m_allowAll);
     const QSignalBlocker blockFollowBand(m_followBand);
+    const QSignalBlocker blockSwitchOn(m_switchOn);
     m_enabled->setChecked(options.enabled);
     m_port->setValue(options.port);
     m_allowAll->setChecked(options.allowAll);
-    m_followBand->setChecked(options.followBand);
+    m_followBand->setChecked(options.rules.followBand);
+    m_switchOn->setChecked(options.rules.switchOn);
 }
 
 void RemoteControlDialog::showStatus(const QString& text, bool isError)

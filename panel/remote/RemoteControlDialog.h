@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RemoteRig.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -8,8 +10,8 @@ class QSpinBox;
 
 namespace orvane {
 
-// The Remote Control dialog: on or off, the TCP port, whether other computers may connect and
-// whether a frequency in another band loads that band.
+// The Remote Control dialog: on or off, the TCP port, whether other computers may connect,
+// whether a frequency in another band loads that band and whether one may switch the card on.
 // Every change takes effect at once (there is no OK); the owner saves it and restarts the
 // server, then says in the dialog what came of it. Not modal.
 class RemoteControlDialog : public QDialog {
@@ -19,7 +21,7 @@ public:
         bool enabled = false;
         int port = 4532;
         bool allowAll = false;
-        bool followBand = true;
+        RemoteRules rules;
     };
 
     explicit RemoteControlDialog(QWidget* parent = nullptr);
@@ -38,6 +40,7 @@ private:
     QSpinBox* m_port;
     QCheckBox* m_allowAll;
     QCheckBox* m_followBand;
+    QCheckBox* m_switchOn;
     QLabel* m_status;
 };
 

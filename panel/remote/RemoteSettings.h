@@ -9,5 +9,6 @@ inline constexpr std::string_view kRemoteEnabled = "Remote_Enabled";
 inline constexpr std::string_view kRemotePort = "Remote_Port";
 inline constexpr std::string_view kRemoteAllowAll = "Remote_AllowAll";
 inline constexpr std::string_view kRemoteFollowBand = "Remote_FollowBand";
+inline constexpr std::string_view kRemoteSwitchOn = "Remote_SwitchOn";
 
 } // namespace orvane::settings_keys

@@ -382,12 +382,8 @@ Outcome setFrequency(std::string_view text, RemoteRig& rig)
     const auto hz = parseHz(text);
     if (!hz)
         return done(Status::InvalidArgument);
-    // Checked here as well as by the panel: a remote client must never reach the keypad's
-    // handlers while the card is off or a user-facing mode owns them.
-    if (!rig.isSwitchedOn())
-        return done(Status::PowerOff);
-    if (rig.isBusy())
-        return done(Status::Rejected);
+    // Switched off, busy or typed on: the panel decides, as it does for its own keys, and tells
+    // its user what a client asked for and why it was refused.
     switch (rig.tune(*hz)) {
     case RemoteRig::TuneResult::Accepted: return done(Status::Ok);
     case RemoteRig::TuneResult::OutOfBand: return done(Status::InvalidArgument);

@@ -105,13 +105,20 @@ void KeypadUnit::enter()
 void KeypadUnit::clear()
 {
     PanelModel& m = m_model;
+    // The entry ends before the display changes, so that whoever watches the display sees it
+    // ended.
+    m.state().digitCount = 0;
     if (m.memoryWriting())
         m_memory.abortWrite();
     m.clearRangeError();
     m.setDisplayValue(m.state().vfoRegister);
     m.setDecPoint();
     m.tune();
-    m.state().digitCount = 0;
+}
+
+bool KeypadUnit::entryOpen() const
+{
+    return m_model.state().digitCount > 0;
 }
 
 void KeypadUnit::mouseDown(int index, MouseButton button)

@@ -32,6 +32,8 @@ public:
     void digit(int d);
     void enter();
     void clear();
+    // Digits have been typed and neither ENTER nor CLR has ended the entry yet.
+    bool entryOpen() const;
 
 private:
     void tune(int index, MouseButton button);

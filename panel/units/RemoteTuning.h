@@ -1,7 +1,10 @@
 #pragma once
 
+#include "panel/model/PanelMode.h"
 #include "panel/remote/RemoteRig.h"
 
+#include <QObject>
+#include <QString>
 #include <functional>
 
 namespace orvane {
@@ -10,40 +13,66 @@ class PanelModel;
 
 // The panel as station software sees it over the remote control: a frequency from a client is
 // taken as if it had been typed on the keypad and ENTERed, under the same rules; power is
-// switched as by a click on PWR. A frequency in another stored band loads that band first, as
-// Band > Load does, unless the user turned that off.
+// switched as by a click on PWR. As the user allows: a frequency in another stored band
+// activates that band and is its one load; one while the panel is off switches it on and is
+// the one the power-on load sends. The person at the panel comes first: while an entry is
+// being typed, a client's frequency waits. What a client did, or why it was refused, is said
+// on the status line for as long as it stays true.
 class RemoteTuning final : public RemoteRig {
 public:
     // The panel's own handlers for what a client may do beyond tuning.
     struct Handlers {
         std::function<void()> pwrClick;
+        // The power-on load is still to come (half a second after PWR).
+        std::function<bool()> powerOnLoadPending;
+        // The keypad's entry is open: digits typed, not yet ENTERed or cleared.
+        std::function<bool()> entryOpen;
         // Whether slot n holds a band (its Band > Load entry is offered).
         std::function<bool(int n)> bandPresent;
-        // Band > Load > n.
-        std::function<void(int n)> loadBand;
+        // Slot n's file read again, as Band > Load reads it.
+        std::function<void(int n)> rereadBand;
+        // Takes a notice off the status line when it still stands there.
+        std::function<void(const QString& text)> withdrawNotice;
     };
 
-    RemoteTuning(PanelModel& model, Handlers handlers)
-        : m_model(model), m_handlers(std::move(handlers))
-    {
-    }
+    RemoteTuning(PanelModel& model, Handlers handlers);
 
     std::int32_t frequencyHz() const override;
     bool isSwitchedOn() const override;
     bool switchOn(bool on) override;
-    bool isBusy() const override;
     TuneResult tune(std::int32_t hz) override;
 
-    // "Change band to follow station software".
-    void setFollowBand(bool on) { m_followBand = on; }
+    // Standby, either memory mode, a scan or a sweep: the panel is in the user's hands.
+    bool isBusy() const;
+    void setRules(const RemoteRules& rules) { m_rules = rules; }
 
 private:
-    // The first stored band that holds `hz`; 0 when none does.
-    int bandHolding(std::int32_t hz) const;
+    // What a notice's truth rests on.
+    struct Facts {
+        std::int32_t vfoHz;
+        int band;
+        PanelMode mode;
+        bool entryOpen; // only for a notice about the entry
+        friend bool operator==(const Facts&, const Facts&) = default;
+    };
+    Facts facts(bool withEntry) const;
+
+    // The stored band that takes `hz`: the active one, else (following the band) the first
+    // other one that holds it; 0 when none does.
+    int bandFor(std::int32_t hz) const;
+    TuneResult refuse(TuneResult result, std::int32_t hz, const QString& why);
+    // Puts `text` on the status line until the facts it rests on change.
+    void post(const QString& text, bool aboutEntry = false);
+    // Takes the standing notice off when it is no longer true.
+    void review();
 
     PanelModel& m_model;
     Handlers m_handlers;
-    bool m_followBand = true;
+    RemoteRules m_rules;
+    QString m_notice;
+    Facts m_noticeFacts{};
+    // Ends the watch on the model with this object.
+    QObject m_watch;
 };
 
 } // namespace orvane

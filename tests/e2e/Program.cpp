@@ -183,6 +183,21 @@ bool Program::waitForTrace(const fs::path& trace, std::size_t lines, std::chrono
     return false;
 }
 
+std::map<std::string, std::string> orvaneEnvironment(const fs::path& home, const fs::path& trace)
+{
+    return {{"ORVANE_PORTIO", "sim"},
+            {"ORVANE_PORT_TRACE", trace.string()},
+            {"XDG_CONFIG_HOME", (home / "config").string()},
+            {"XDG_DATA_HOME", (home / "data").string()},
+            {"XDG_RUNTIME_DIR", home.string()},
+            {"QT_QPA_PLATFORM", "offscreen"}};
+}
+
+std::size_t Program::traceLinesFrom(const fs::path& trace, std::size_t lines)
+{
+    return waitForTrace(trace, lines) ? readTrace(trace).size() : 0;
+}
+
 int Program::wait(std::chrono::seconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;

@@ -37,6 +37,11 @@ int freeTcpPort();
 // `bytes` with a quit ("q\n") for it to close.
 std::string exchange(int port, const std::string& bytes);
 
+// The environment of an orvane run on the simulated card: its settings, band files and runtime
+// files under `home`, the port's writes traced into `trace`, offscreen.
+std::map<std::string, std::string> orvaneEnvironment(const std::filesystem::path& home,
+                                                     const std::filesystem::path& trace);
+
 class Program {
 public:
     Program(const std::string& binary, const std::map<std::string, std::string>& environment,
@@ -48,6 +53,9 @@ public:
     // Waits until the trace holds at least `lines` lines or the program ends; false on timeout.
     bool waitForTrace(const std::filesystem::path& trace, std::size_t lines,
                       std::chrono::seconds timeout = std::chrono::seconds(60));
+    // The lines of the trace once it holds at least `lines` (0 when it never does): a count of
+    // the writes that shows any beyond those expected.
+    std::size_t traceLinesFrom(const std::filesystem::path& trace, std::size_t lines);
     // Sends `signal` and waits for the exit; the exit code, or -1 when it did not exit normally.
     int stop(int signal, std::chrono::seconds timeout = std::chrono::seconds(60));
     // Waits for the program to end by itself.

@@ -1,7 +1,7 @@
-// The real orvane binary as station software meets it: Hamlib's own Python binding opening it
-// through the NET rigctl backend with the panel off, on and tuned into another band; and every
-// command of the manual's table sent to Orvane and to Hamlib's rigctld with its dummy rig, the
-// answers compared line by line.
+// The real orvane binary as station software meets it: Hamlib's own Python binding and WSJT-X's
+// opening lines switching it on with its first frequency and tuning it into another band, each
+// counted in loads on the port trace; and every command of the manual's table sent to Orvane
+// and to Hamlib's rigctld with its dummy rig, the answers compared line by line.
 
 #include "Program.h"
 #include "bands/BandFiles.h"
@@ -53,14 +53,13 @@ protected:
     // window is.
     void start(std::size_t traced = 2)
     {
-        orvane.emplace(ORVANE_BINARY, std::map<std::string, std::string>{
-                                          {"ORVANE_PORTIO", "sim"},
-                                          {"ORVANE_PORT_TRACE", trace.string()},
-                                          {"XDG_CONFIG_HOME", (dir.path / "config").string()},
-                                          {"XDG_DATA_HOME", (dir.path / "data").string()},
-                                          {"XDG_RUNTIME_DIR", dir.path.string()},
-                                          {"QT_QPA_PLATFORM", "offscreen"}});
+        orvane.emplace(ORVANE_BINARY, orvaneEnvironment(dir.path, trace));
         ASSERT_TRUE(orvane->waitForTrace(trace, traced)) << orvane->output();
+    }
+    void setting(const std::string& key, const std::string& value)
+    {
+        SettingsStore(dir.path / "config" / "Orvane" / "Orvane.conf", [](const std::string&) {
+        }).write(key, value);
     }
     // PWR from the client's side, and the power-on load half a second later.
     void switchOn()
@@ -104,27 +103,62 @@ std::vector<std::string> client(int port, const std::string& steps)
 
 using Lines = std::vector<std::string>;
 
+// The start-up strobe; supply on and the all-zero word; one load.
+constexpr std::size_t kStrobe = 2;
+constexpr std::size_t kPowerOn = 1 + 122;
+constexpr std::size_t kLoad = 124;
+
 TEST_F(StationSoftware, OpenPollAndTuneWithHamlibsPythonBinding)
 {
     if (!hasPythonHamlib())
         GTEST_SKIP() << "Hamlib's Python binding is not installed (Debian package python3-hamlib)";
     start();
 
-    // Switched off: the saved frequency, and a set refused as "not powered on" (RIG_EPOWER).
+    // Switched off: the saved frequency; the first set switches the panel on and is the
+    // power-on load.
     EXPECT_EQ(client(port, "f F=7074000 f m v t"),
-              (Lines{"open - 0", "f 7040000 0", "F 7074000 -20", "f 7040000 0", "m USB/3000 0",
+              (Lines{"open - 0", "f 7040000 0", "F 7074000 0", "f 7074000 0", "m USB/3000 0",
                      "v VFOA 0", "t - -11"}));
-    // Switched on from the client, as WSJT-X's start-up does: set, read back, restore.
-    EXPECT_EQ(client(port, "P=1 F=7074000 f F=7040000"),
-              (Lines{"open - 0", "P 1 0", "F 7074000 0", "f 7074000 0", "F 7040000 0"}));
-    ASSERT_TRUE(orvane->waitForTrace(trace, 2 + 1 + 122 + 124 + 124 + 124)) << orvane->output();
-    // A dial frequency in another stored band: that band is loaded, then the frequency.
-    EXPECT_EQ(client(port, "F=14074000"), (Lines{"open - 0", "F 14074000 0"}));
-    EXPECT_EQ(client(port, "f"), (Lines{"open - 0", "f 14074000 0"}));
+    EXPECT_EQ(orvane->traceLinesFrom(trace, kStrobe + kPowerOn + kLoad),
+              kStrobe + kPowerOn + kLoad);
+    EXPECT_EQ(tuningWordAfter(readTrace(trace)), 303825986u) << "7,074,000 Hz at the chip";
+    // Power on from the client is a click on PWR: on already, nothing.
+    EXPECT_EQ(client(port, "P=1 F=7040000"), (Lines{"open - 0", "P 1 0", "F 7040000 0"}));
+    // A dial frequency in another stored band: that band, and one load.
+    EXPECT_EQ(client(port, "F=14074000 f"), (Lines{"open - 0", "F 14074000 0", "f 14074000 0"}));
+    EXPECT_EQ(orvane->traceLinesFrom(trace, kStrobe + kPowerOn + 3 * kLoad),
+              kStrobe + kPowerOn + 3 * kLoad);
+    EXPECT_EQ(tuningWordAfter(readTrace(trace)), 604473697u) << "14,074,000 Hz at the chip";
     // Outside every band: refused, nothing changes.
     EXPECT_EQ(client(port, "F=21074000 f"), (Lines{"open - 0", "F 21074000 -1", "f 14074000 0"}));
-    EXPECT_EQ(tuningWordAfter(readTrace(trace)), 604473697u) << "14,074,000 Hz at the chip";
     EXPECT_EQ(exchange(port, "\\get_powerstat q\n"), "1\nRPRT 0\n");
+    EXPECT_EQ(readTrace(trace).size(), kStrobe + kPowerOn + 3 * kLoad);
+}
+
+// WSJT-X and JS8Call open the rig with these lines and then test it with a set 55 Hz up: with
+// the panel off, the set switches it on, the card hears the all-zero word and then the
+// frequency asked for once, never the saved one.
+TEST_F(StationSoftware, WsjtxOpensWithThePanelOff)
+{
+    start();
+    const std::vector<std::string> answer = splitLines(
+        exchange(port, "\\chk_vfo\n\\dump_state\nv\nf\ns\nm\nF 7040055\nf\n\\get_powerstat\nq\n"));
+    ASSERT_GE(answer.size(), 11u);
+    EXPECT_EQ(std::vector(answer.end() - 11, answer.end()),
+              (Lines{"done", "VFOA", "7040000", "0", "VFOA", "USB", "3000", "RPRT 0", "7040055",
+                     "1", "RPRT 0"}));
+    ASSERT_TRUE(orvane->waitForTrace(trace, kStrobe + kPowerOn)) << orvane->output();
+    const auto writes = readTrace(trace);
+    EXPECT_EQ(tuningWordAfter(std::vector(writes.begin(), writes.begin() + kStrobe + kPowerOn)), 0u)
+        << "the all-zero word first";
+    EXPECT_EQ(orvane->traceLinesFrom(trace, kStrobe + kPowerOn + kLoad),
+              kStrobe + kPowerOn + kLoad);
+    EXPECT_EQ(tuningWordAfter(readTrace(trace)), 302368059u) << "7,040,055 Hz, the one load";
+    // Into another band from the raw lines too: one load.
+    EXPECT_EQ(exchange(port, "F 14074000\nf\nq\n"), "RPRT 0\n14074000\nRPRT 0\n");
+    EXPECT_EQ(orvane->traceLinesFrom(trace, kStrobe + kPowerOn + 2 * kLoad),
+              kStrobe + kPowerOn + 2 * kLoad);
+    EXPECT_EQ(tuningWordAfter(readTrace(trace)), 604473697u);
 }
 
 // A program that dies of a fault, with the card switched on by station software, still leaves it
@@ -149,8 +183,8 @@ TEST_F(StationSoftware, AnUnusablePortAddressClaimsNoSuccess)
     SettingsStore(dir.path / "config" / "Orvane" / "Orvane.conf", [](const std::string&) {
     }).write("BaseAddress", "-1");
     start(0);
-    EXPECT_EQ(exchange(port, "\\set_powerstat 1\n\\get_powerstat\nf\nq\n"),
-              "RPRT -6\n0\n7040000\nRPRT 0\n");
+    EXPECT_EQ(exchange(port, "\\set_powerstat 1\n\\get_powerstat\nF 7100000\nf\nq\n"),
+              "RPRT -6\n0\nRPRT -6\n7040000\nRPRT 0\n");
     EXPECT_TRUE(readTrace(trace).empty());
     EXPECT_NE(orvane->output().find("Setting BaseAddress holds \"-1\""), std::string::npos)
         << orvane->output();
@@ -364,10 +398,12 @@ TEST_F(StationSoftware, AnswersEveryTableCommandAsRigctldDoes)
     }
 }
 
-// Power from the client is PWR: off refuses a frequency as "not powered on", and the
-// frequency read is what PWR will load, never 0.
+// Power from the client is PWR; with "Station software may switch the card on" off, a
+// frequency while off is refused as "not powered on". The frequency read is what PWR will load,
+// never 0.
 TEST_F(StationSoftware, PowerFromTheClientIsPwr)
 {
+    setting("Remote_SwitchOn", "False");
     start();
     EXPECT_EQ(exchange(port, "\\get_powerstat f F 7050000 q\n"), "0\n7040000\nRPRT -20\nRPRT 0\n");
     switchOn();

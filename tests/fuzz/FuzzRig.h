@@ -2,13 +2,13 @@
 
 #include "panel/remote/RemoteRig.h"
 
-#include <cstdlib>
 #include <functional>
 
 namespace orvane::fuzz {
 
-// A panel with one band, 7.0 to 7.3 MHz, as the remote control sees it. A frequency set while it
-// is off, or one outside the band that it took, is a fault of the protocol: the run stops there.
+// A panel with one band, 7.0 to 7.3 MHz, as the remote control sees it; off, it refuses a
+// frequency as the panel does. One outside the band that it took would be a fault of the
+// protocol, which the runs check.
 class FuzzRig final : public RemoteRig {
 public:
     std::int32_t frequencyHz() const override
@@ -23,11 +23,10 @@ public:
         on = o;
         return true;
     }
-    bool isBusy() const override { return false; }
     TuneResult tune(std::int32_t hz) override
     {
         if (!on)
-            std::abort(); // the protocol asks only a switched-on panel
+            return TuneResult::SwitchedOff;
         if (hz < 7000000 || hz > 7300000)
             return TuneResult::OutOfBand;
         loaded = hz;

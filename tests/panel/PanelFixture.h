@@ -59,6 +59,10 @@ protected:
     {
         panel.emplace(
             FrontPanel::Environment{port, clock, system, settings, bandFolder(), portChoice});
+        system.shown = [this](const QString& text) {
+            if (panel) // not while it is being destroyed
+                panel->showNotice(text);
+        };
         panel->startUp();
         panel->show();
     }
@@ -107,6 +111,8 @@ protected:
     QLabel* overUnderFlowBox() { return control<QLabel>("OverUnderFlowBox"); }
     QLabel* memoryBox() { return control<QLabel>("MemoryBox"); }
     QLabel* offsetBox() { return control<QLabel>("OffsetBox"); }
+    // The status line under the panel.
+    QString noticeLine() { return control<QLabel>("NoticeLine")->text(); }
     QLabel* commaBox(int i) { return control<QLabel>(QStringLiteral("CommaBox%1").arg(i)); }
     QWidget* greyDisplayBox() { return control("GreyDisplayBox"); }
     QLineEdit* text1() { return control<QLineEdit>("Text1"); }

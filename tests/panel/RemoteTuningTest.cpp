@@ -26,18 +26,27 @@ TEST_F(Remote, AFrequencyInTheBandIsTakenAsTypedAndEntered)
     EXPECT_TRUE(commaBox(1)->isVisible());
 }
 
+// Nothing changes and nothing blinks; the status line says what was asked and why it was
+// refused.
 TEST_F(Remote, OutsideEveryBandNothingChangesAndNothingBlinks)
 {
-    for (std::int32_t hz : {6999999, 7300001, 14074000}) {
+    for (const auto& [hz, said] :
+         {std::pair{6999999, "Station software asked for 6,999,999 Hz: no stored band holds it"},
+          std::pair{7300001, "Station software asked for 7,300,001 Hz: no stored band holds it"},
+          std::pair{14074000, "Station software asked for 14,074,000 Hz: no stored band holds it"},
+          std::pair{0, "Station software asked for 0 Hz: no stored band holds it"}}) {
         EXPECT_EQ(rig().tune(hz), Tune::OutOfBand);
         EXPECT_EQ(display(), 7040000);
         EXPECT_EQ(p().model().band().activeBand, 1);
         EXPECT_FALSE(overUnderFlowBox()->isVisible());
         EXPECT_FALSE(blinking());
+        EXPECT_EQ(noticeLine(), QString::fromLatin1(said));
     }
     EXPECT_EQ(system.beeps, 0);
-    EXPECT_TRUE(system.notices.isEmpty());
     EXPECT_TRUE(takeWrites().empty());
+    // Asked again, it is not announced again.
+    EXPECT_EQ(rig().tune(0), Tune::OutOfBand);
+    EXPECT_EQ(system.notices.size(), 4);
 }
 
 TEST_F(Remote, EveryModeThatHoldsTheKeypadIsBusy)
@@ -56,17 +65,21 @@ TEST_F(Remote, EveryModeThatHoldsTheKeypadIsBusy)
     }
 }
 
-TEST_F(Remote, StandbyIsBusyAndPowerOffIsOff)
+TEST_F(Remote, StandbyIsBusyAndPowerOffIsOffWhenClientsMayNotSwitchOn)
 {
     click(standbyButton());
     EXPECT_TRUE(rig().isBusy());
     EXPECT_EQ(rig().tune(7100000), Tune::Busy);
+    EXPECT_EQ(noticeLine(), "Station software asked for 7,100,000 Hz: the panel is in standby");
     click(standbyButton());
+    EXPECT_EQ(noticeLine(), "") << "no longer true once standby ends";
     click(pwrButton());
-    EXPECT_FALSE(rig().isSwitchedOn());
+    rig().setRules({.followBand = true, .switchOn = false});
     takeWrites();
     EXPECT_EQ(rig().tune(7100000), Tune::SwitchedOff);
+    EXPECT_FALSE(rig().isSwitchedOn());
     EXPECT_TRUE(takeWrites().empty());
+    EXPECT_EQ(noticeLine(), "Station software asked for 7,100,000 Hz: the panel is switched off");
 }
 
 TEST_F(Remote, AFrequencyTheChipCannotMakeIsNotReportedAsDone)
@@ -151,7 +164,9 @@ TEST_F(PanelTest, AnUnusablePortAddressKeepsThePanelOff)
         ASSERT_FALSE(system.notices.isEmpty());
         EXPECT_TRUE(system.notices.last().contains("Port address invalid"))
             << system.notices.last().toStdString();
-        EXPECT_EQ(p().remoteTuning().tune(7100000), Tune::SwitchedOff);
+        // Station software may switch the panel on; the card stays as unreachable.
+        EXPECT_EQ(p().remoteTuning().tune(7100000), Tune::NotSent);
+        EXPECT_FALSE(p().model().switchedOn());
         EXPECT_EQ(QString::fromStdString(settings.read("BaseAddress").value_or("")).trimmed(),
                   QString(address).trimmed());
     }
@@ -175,13 +190,15 @@ TEST_F(RemoteWithBands, TheSavedFrequencyIsTheFrequencyBeforePwr)
 {
     EXPECT_FALSE(rig().isSwitchedOn());
     EXPECT_EQ(rig().frequencyHz(), 7040000);
+    rig().setRules({.followBand = true, .switchOn = false});
     EXPECT_EQ(rig().tune(7050000), Tune::SwitchedOff);
     EXPECT_EQ(display(), 7040000);
 }
 
-// A frequency in another stored band loads that band as Band > Load does (the first such slot),
-// then tunes to it; the status line says why the band changed.
-TEST_F(RemoteWithBands, AFrequencyInAnotherBandLoadsThatBandFirst)
+// A frequency in another stored band activates that band as Band > Load does (the first such
+// slot: band lines, range, caption) and is its one load: the card never hears the
+// band's start. The status line says why the band changed, until it is no longer true.
+TEST_F(RemoteWithBands, AFrequencyInAnotherBandActivatesItWithOneLoad)
 {
     switchOn();
     takeWrites();
@@ -191,28 +208,31 @@ TEST_F(RemoteWithBands, AFrequencyInAnotherBandLoadsThatBandFirst)
     EXPECT_EQ(p().model().band().bandEnd, 14350000);
     EXPECT_EQ(display(), 14074000);
     EXPECT_EQ(p().model().state().vfoRegister, 14074000);
+    EXPECT_EQ(takeWrites().size(), 124u) << "one load";
     EXPECT_EQ(sentHz(), 14074100); // with the band's correction of 100 Hz
-    // The band's start as Band > Load sends it, then the frequency.
-    EXPECT_EQ(takeWrites().size(), 124u + 124u);
-    ASSERT_EQ(system.notices.size(), 1);
-    EXPECT_EQ(system.notices.front(),
-              QStringLiteral("Band 3 (20m) loaded: station software tuned to 14,074,000 Hz."));
-    // Inside the band now: no second load of the band.
+    EXPECT_EQ(noticeLine(), "Band 3 (20m) loaded: station software tuned to 14,074,000 Hz.");
+    // Inside the band now: no band to activate, and the notice is no longer true.
     EXPECT_EQ(rig().tune(14075000), Tune::Accepted);
     EXPECT_EQ(takeWrites().size(), 124u);
+    EXPECT_EQ(noticeLine(), "");
     EXPECT_EQ(system.notices.size(), 1);
+    // Band > Load by hand still sends the band's start.
+    p().bandMenus().loadBand(1);
+    EXPECT_EQ(takeWrites().size(), 124u);
+    EXPECT_EQ(sentHz(), 7000000);
 }
 
 TEST_F(RemoteWithBands, WithoutFollowingTheBandOtherBandsAreOutOfBand)
 {
     switchOn();
     takeWrites();
-    rig().setFollowBand(false);
+    rig().setRules({.followBand = false, .switchOn = true});
     EXPECT_EQ(rig().tune(14074000), Tune::OutOfBand);
     EXPECT_EQ(p().model().band().activeBand, 1);
     EXPECT_EQ(display(), 7040000);
     EXPECT_TRUE(takeWrites().empty());
-    EXPECT_TRUE(system.notices.isEmpty());
+    EXPECT_EQ(noticeLine(),
+              "Station software asked for 14,074,000 Hz: it is outside the active band");
 }
 
 TEST_F(RemoteWithBands, ADeletedBandIsNotFollowed)
@@ -226,6 +246,129 @@ TEST_F(RemoteWithBands, ADeletedBandIsNotFollowed)
     EXPECT_EQ(rig().tune(14074000), Tune::OutOfBand);
     EXPECT_EQ(p().model().band().activeBand, 1);
     EXPECT_TRUE(takeWrites().empty());
+}
+
+// Off, a frequency from a client is PWR followed by that frequency: the card hears its supply
+// switched on and the all-zero word at once, and half a second later the frequency asked for,
+// once; never the display's old frequency. In another band, that band is activated on the way.
+TEST_F(RemoteWithBands, OffAFrequencySwitchesOnAndIsThePowerOnLoad)
+{
+    struct Case {
+        std::int32_t hz;
+        int band;
+        long long sent;
+        const char* said;
+    };
+    for (const Case& c :
+         {Case{7074000, 1, 7074000, "Switched on by station software at 7,074,000 Hz."},
+          Case{14074000, 3, 14074100,
+               "Switched on by station software: band 3 (20m) loaded at 14,074,000 Hz."}}) {
+        SCOPED_TRACE(c.hz);
+        ASSERT_FALSE(rig().isSwitchedOn());
+        takeWrites();
+        EXPECT_EQ(rig().tune(c.hz), Tune::Accepted);
+        EXPECT_TRUE(rig().isSwitchedOn());
+        EXPECT_FALSE(greyDisplayBox()->isVisible());
+        EXPECT_EQ(takeWrites().size(), 1u + 122u); // supply on, then the all-zero word
+        EXPECT_EQ(p().model().band().activeBand, c.band);
+        EXPECT_EQ(rig().frequencyHz(), c.hz);
+        EXPECT_EQ(noticeLine(), QString::fromLatin1(c.said));
+        clock.advance(500);
+        EXPECT_EQ(takeWrites().size(), 124u) << "the power-on load, and only it";
+        EXPECT_EQ(sentHz(), c.sent);
+        EXPECT_EQ(p().model().state().vfoRegister, c.hz);
+        EXPECT_EQ(noticeLine(), QString::fromLatin1(c.said)) << "still true";
+        click(pwrButton());
+        EXPECT_EQ(noticeLine(), "") << "no longer true once switched off";
+        p().bandMenus().loadBand(1);
+    }
+}
+
+// A client that sets again before the power-on load (WSJT-X tests the rig, then puts the dial
+// back) changes what that load sends: the card still gets its settling half second and one load.
+TEST_F(RemoteWithBands, ASetBeforeThePowerOnLoadIsThatLoad)
+{
+    EXPECT_EQ(rig().tune(7074055), Tune::Accepted);
+    clock.advance(100);
+    EXPECT_EQ(rig().tune(7074000), Tune::Accepted);
+    EXPECT_EQ(takeWrites().size(), 2u + 1u + 122u); // the start-up strobe, supply on, zero word
+    clock.advance(400);
+    EXPECT_EQ(takeWrites().size(), 124u);
+    EXPECT_EQ(sentHz(), 7074000);
+}
+
+// Outside every band, or with the option off, the panel stays off and the card hears nothing.
+TEST_F(RemoteWithBands, OffARefusedFrequencyLeavesThePanelOff)
+{
+    takeWrites();
+    EXPECT_EQ(rig().tune(28074000), Tune::OutOfBand);
+    EXPECT_EQ(noticeLine(), "Station software asked for 28,074,000 Hz: no stored band holds it");
+    rig().setRules({.followBand = true, .switchOn = false});
+    EXPECT_EQ(rig().tune(7074000), Tune::SwitchedOff);
+    EXPECT_FALSE(rig().isSwitchedOn());
+    EXPECT_TRUE(takeWrites().empty());
+    EXPECT_EQ(display(), 7040000);
+    // Switching on from a client stays a click on PWR, whatever the option.
+    rig().switchOn(true);
+    EXPECT_TRUE(rig().isSwitchedOn());
+}
+
+// The person at the panel comes first: while digits are typed, a client's frequency waits and
+// the entry is left alone; ENTER or CLR ends the entry and the status line's reason with it.
+TEST_F(Remote, AClientWaitsWhileAnEntryIsTyped)
+{
+    for (const int ending : {KeypadUnit::kEnter, KeypadUnit::kClear}) {
+        SCOPED_TRACE(ending);
+        takeWrites();
+        type("71");
+        EXPECT_EQ(rig().tune(7100000), Tune::Busy);
+        type("5");
+        EXPECT_EQ(rig().tune(7120000), Tune::Busy);
+        type("0000");
+        EXPECT_EQ(display(), 7150000);
+        EXPECT_TRUE(takeWrites().empty());
+        EXPECT_EQ(noticeLine(), "Station software's 7,120,000 Hz waits: an entry is being typed");
+        click(key(ending));
+        EXPECT_EQ(noticeLine(), "");
+        EXPECT_EQ(display(), ending == KeypadUnit::kEnter ? 7150000 : 7040000);
+        EXPECT_EQ(sentHz(), ending == KeypadUnit::kEnter ? 7150000 : 7040000);
+        EXPECT_EQ(rig().tune(7040000), Tune::Accepted);
+        EXPECT_EQ(sentHz(), 7040000);
+    }
+}
+
+// A good frequency from a client ends a range error: the blinking stops, "Out of Range" goes,
+// and CLR afterwards returns to the client's frequency.
+TEST_F(Remote, AGoodSetEndsARangeError)
+{
+    type("8000000");
+    enter();
+    ASSERT_TRUE(blinking());
+    EXPECT_EQ(rig().tune(7100000), Tune::Accepted);
+    EXPECT_FALSE(blinking());
+    EXPECT_FALSE(overUnderFlowBox()->isVisible());
+    EXPECT_EQ(display(), 7100000);
+    EXPECT_EQ(sentHz(), 7100000);
+    click(key(KeypadUnit::kClear));
+    EXPECT_EQ(display(), 7100000);
+    // A refused set leaves the error as it is.
+    type("8000000");
+    enter();
+    EXPECT_EQ(rig().tune(8000000), Tune::OutOfBand);
+    EXPECT_TRUE(blinking());
+    EXPECT_TRUE(overUnderFlowBox()->isVisible());
+}
+
+// A notice goes when it is no longer true; one that took its place on the status line stays.
+TEST_F(Remote, ANoticeGoesOnlyFromTheStatusLineItStandsOn)
+{
+    EXPECT_EQ(rig().tune(9000000), Tune::OutOfBand);
+    p().model().notify(QStringLiteral("Something else"));
+    type("7100000");
+    enter();
+    EXPECT_EQ(noticeLine(), "Something else");
+    EXPECT_EQ(rig().tune(9000000), Tune::OutOfBand) << "asked again after the change";
+    EXPECT_EQ(noticeLine(), "Station software asked for 9,000,000 Hz: no stored band holds it");
 }
 
 } // namespace

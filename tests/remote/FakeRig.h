@@ -7,8 +7,9 @@
 
 namespace orvane::test {
 
-// A panel as the remote control sees it: a band of 7.0 to 7.3 MHz, switched on and idle.
-// Records every frequency it was asked to take and every switch of PWR.
+// A panel as the remote control sees it: a band of 7.0 to 7.3 MHz, switched on and idle; off
+// or busy, it refuses a frequency as the panel would. Records every frequency it was asked to
+// take and every switch of PWR.
 class FakeRig final : public RemoteRig {
 public:
     std::int32_t frequencyHz() const override
@@ -27,11 +28,12 @@ public:
         switchedOn = on;
         return true;
     }
-    bool isBusy() const override { return busy; }
     TuneResult tune(std::int32_t hz) override
     {
         asked.push_back(hz);
-        if (refuseAsBusy)
+        if (!switchedOn)
+            return TuneResult::SwitchedOff;
+        if (busy)
             return TuneResult::Busy;
         if (hz < bandStart || hz > bandEnd)
             return TuneResult::OutOfBand;
@@ -46,7 +48,6 @@ public:
     std::int32_t bandEnd = 7300000;
     bool switchedOn = true;
     bool busy = false;
-    bool refuseAsBusy = false; // the panel turned busy between the check and the entry
     bool cardReachable = true; // false: the port takes no write (an unusable address)
     int pwrClicks = 0;
     std::vector<std::int32_t> asked;

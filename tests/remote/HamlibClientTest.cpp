@@ -79,7 +79,7 @@ TEST_F(HamlibClientTest, IsToldWhenTheFrequencyIsRefused)
     rig.busy = true;
     const ClientRun busy = rigctl({QStringLiteral("F"), QStringLiteral("7040000")});
     EXPECT_TRUE(busy.output.contains(refused)) << busy.output.toStdString();
-    EXPECT_EQ(rig.asked, std::vector<std::int32_t>{8000000});
+    EXPECT_EQ(rig.asked, (std::vector<std::int32_t>{8000000, 7040000}));
     EXPECT_EQ(rig.loadedHz, 7100000);
 }
 

@@ -140,24 +140,43 @@ TEST_F(RemoteControlTest, SavesEachChangeAtOnceAndFollowsIt)
     EXPECT_TRUE(told.empty());
 }
 
-// "Change band to follow station software": on unless the user turned it off, stored at once,
-// and passed on to the panel every time it is set.
-TEST_F(RemoteControlTest, FollowingTheBandIsOnByDefaultAndStored)
+// What station software may do beyond tuning: each option on unless the user turned it off,
+// stored at once under its own key, and passed on to the panel every time it is set.
+TEST_F(RemoteControlTest, TheRulesForStationSoftwareAreOnByDefaultAndStored)
 {
-    std::vector<bool> passedOn;
+    struct Option {
+        const char* check;
+        const char* text;
+        std::string_view key;
+        bool RemoteRules::*rule;
+    };
+    std::vector<RemoteRules> passedOn;
     create();
-    QObject::connect(remote, &RemoteControl::followBandChanged, remote,
-                     [&](bool on) { passedOn.push_back(on); });
-    auto* follow = control<QCheckBox>("RemoteFollowBandCheck");
-    EXPECT_TRUE(follow->isChecked());
-    EXPECT_EQ(follow->text(), QStringLiteral("Change band to follow station software"));
-    QTest::mouseClick(follow, Qt::LeftButton);
-    EXPECT_FALSE(store.readBool(keys::kRemoteFollowBand, true));
-    EXPECT_EQ(passedOn, std::vector<bool>{false});
+    QObject::connect(remote, &RemoteControl::rulesChanged, remote,
+                     [&](RemoteRules rules) { passedOn.push_back(rules); });
+    for (const Option& option :
+         {Option{"RemoteFollowBandCheck", "Change band to follow station software",
+                 keys::kRemoteFollowBand, &RemoteRules::followBand},
+          Option{"RemoteSwitchOnCheck", "Station software may switch the card on",
+                 keys::kRemoteSwitchOn, &RemoteRules::switchOn}}) {
+        SCOPED_TRACE(option.check);
+        passedOn.clear();
+        auto* check = control<QCheckBox>(option.check);
+        EXPECT_TRUE(check->isChecked());
+        EXPECT_EQ(check->text(), QString::fromLatin1(option.text));
+        QTest::mouseClick(check, Qt::LeftButton);
+        EXPECT_FALSE(store.readBool(option.key, true));
+        RemoteRules off;
+        off.*option.rule = false;
+        EXPECT_EQ(passedOn, std::vector<RemoteRules>{off});
 
-    remote->restore(); // the next start
-    EXPECT_FALSE(control<QCheckBox>("RemoteFollowBandCheck")->isChecked());
-    EXPECT_EQ(passedOn, (std::vector<bool>{false, false}));
+        remote->restore(); // the next start
+        EXPECT_FALSE(control<QCheckBox>(option.check)->isChecked());
+        EXPECT_EQ(passedOn, (std::vector<RemoteRules>{off, off}));
+        // Back on for the next option.
+        QTest::mouseClick(check, Qt::LeftButton);
+        EXPECT_TRUE(store.readBool(option.key, false));
+    }
 }
 
 TEST_F(RemoteControlTest, APortInUseIsShownPlainlyInTheDialog)

@@ -180,10 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
         // No VFO mode: a VFO name is no frequency.
         Tuning{"F VFOA", "RPRT -1\n", 7100000, {}}));
 
-// Switched off, or in standby, scanning, sweeping or a memory mode, the panel's keypad does not
-// take a frequency and neither does a client; reading the frequency still works.
-// A switched-off card is "not powered on" (Hamlib's RIG_EPOWER), a busy panel "rejected".
-TEST(BusyPanel, RefusesSetFrequencyWithoutAskingThePanel)
+// Switched off, or in standby, scanning, sweeping, a memory mode or an entry being typed, the
+// panel refuses a frequency: a switched-off card is "not powered on" (Hamlib's RIG_EPOWER), a
+// busy panel "rejected". Reading the frequency still works.
+TEST(BusyPanel, TheRefusalIsThePanelsAnswer)
 {
     struct State {
         const char* name;
@@ -201,19 +201,12 @@ TEST(BusyPanel, RefusesSetFrequencyWithoutAskingThePanel)
         EXPECT_EQ(reply(rig, "F 7040000"), "RPRT " + std::string(state.code) + "\n");
         EXPECT_EQ(reply(rig, "+F 7040000"),
                   "set_freq: 7040000\nRPRT " + std::string(state.code) + "\n");
-        EXPECT_TRUE(rig.asked.empty());
+        EXPECT_EQ(rig.loadedHz, 7100000);
         EXPECT_EQ(reply(rig, "f"), "7100000\n");
-        // A malformed request stays malformed whatever the panel is doing.
+        // A malformed request stays malformed whatever the panel is doing, and never reaches it.
         EXPECT_EQ(reply(rig, "F abc"), "RPRT -1\n");
+        EXPECT_EQ(rig.asked, (std::vector<std::int32_t>{7040000, 7040000}));
     }
-}
-
-TEST(BusyPanel, ABusyAnswerFromThePanelIsRejected)
-{
-    FakeRig rig;
-    rig.refuseAsBusy = true;
-    EXPECT_EQ(reply(rig, "F 7040000"), "RPRT -9\n");
-    EXPECT_EQ(rig.loadedHz, 7100000);
 }
 
 TEST(PowerStatus, ReportsAndSwitchesPwr)

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace orvane::test {
@@ -21,7 +22,12 @@ public:
         answers.pop_front();
         return answer;
     }
-    void notify(const QString& text) override { notices << text; }
+    void notify(const QString& text) override
+    {
+        notices << text;
+        if (shown)
+            shown(text);
+    }
     // Keeps what was offered; answers with the next of `choices` (none chosen when it runs dry).
     std::vector<int> chooseSome(const QString& title, const QString&, const QStringList& items,
                                 const QString&) override
@@ -37,6 +43,8 @@ public:
     int beeps = 0;
     QStringList questions;
     QStringList notices;
+    // Where a notice is shown, as the real services hand it to the status line.
+    std::function<void(const QString&)> shown;
     std::deque<Answer> answers;
     struct Offer {
         QString title;
