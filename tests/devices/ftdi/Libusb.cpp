@@ -18,6 +18,7 @@
 #include <libusb.h>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,13 @@ struct Bus {
         plugIn(sockets.front());
     }
 
+    // A fault the program runs into again at each try is told the first time.
+    void tellOnce(const std::string& event)
+    {
+        if (told.insert(event).second)
+            record(now(), event);
+    }
+
     bool present(const Socket& socket) const
     {
         return fault != Fault::NoDevice && !(&socket == &sockets.front() && unpluggedAt >= 0);
@@ -99,6 +107,7 @@ struct Bus {
     CardDecoder card;
     CardDecoder spare{[](Picoseconds, const std::string&) {}};
     std::vector<Socket> sockets;
+    std::set<std::string> told;
     Picoseconds unpluggedAt = -1;
     int writesSinceOpen = 0;
 };
@@ -307,7 +316,7 @@ int libusb_open(libusb_device* device, libusb_device_handle** handle)
     if (stale(device))
         return LIBUSB_ERROR_NO_DEVICE;
     if (b.fault == Fault::NoPermission) {
-        record(now(), "fault no permission on the adapter's device node");
+        b.tellOnce("fault no permission on the adapter's device node");
         return LIBUSB_ERROR_ACCESS;
     }
     libusb_ref_device(device);
@@ -347,7 +356,7 @@ int libusb_claim_interface(libusb_device_handle* handle, int interface)
     if (interface != 0)
         return LIBUSB_ERROR_NOT_FOUND;
     if (b.fault == Fault::Busy) {
-        record(now(), "fault adapter busy: another program holds its interface");
+        b.tellOnce("fault adapter busy: another program holds its interface");
         return LIBUSB_ERROR_BUSY;
     }
     handle->device->socket->claimed = true;
