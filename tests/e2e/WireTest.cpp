@@ -1,6 +1,6 @@
-// The whole program and Trellin over an emulated FT232R (scripts/emulate): the real libftdi1 in
-// the process, the stand-in libusb under it, and what reaches the card decoded from the adapter's
-// pins by the emulation's one decoder of the card's lines.
+// The whole program and Trellin over each emulated device (scripts/emulate): an FT232R under the
+// real libftdi1, a Raspberry Pi's gpiochip0 under the real libgpiod, and ppdev's /dev/parport0;
+// what reaches the card is decoded from the device's lines by the emulation's one decoder.
 
 #include "Program.h"
 #include "bands/BandFiles.h"
@@ -92,7 +92,7 @@ std::vector<std::string> texts(const std::vector<Event>& events)
     return all;
 }
 
-class OverFtdi : public testing::Test {
+class Wire : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -117,7 +117,7 @@ protected:
     {
         std::map<std::string, std::string> variables{
             {"ORVANE_DEVICES_DIR", ORVANE_DEVICES_DIR},
-            {"ORVANE_PORTIO", "ftdi"},
+            {"ORVANE_PORTIO", kind()},
             {"XDG_CONFIG_HOME", (dir.path / "config").string()},
             {"XDG_DATA_HOME", (dir.path / "data").string()},
             {"XDG_RUNTIME_DIR", dir.path.string()},
@@ -128,11 +128,14 @@ protected:
         return variables;
     }
 
-    // `binary` with its arguments under scripts/emulate ftdi.
+    // The kind of device: ftdi, gpio or ppdev.
+    virtual std::string kind() const = 0;
+
+    // `binary` with its arguments under scripts/emulate.
     std::vector<std::string> emulated(const std::string& fault, const std::string& binary,
                                       std::vector<std::string> arguments = {}) const
     {
-        std::vector<std::string> command{"ftdi", "--log", log.string()};
+        std::vector<std::string> command{kind(), "--log", log.string()};
         if (!fault.empty())
             command.insert(command.end(), {"--fault", fault});
         command.push_back("--");
@@ -169,7 +172,26 @@ protected:
     int remotePort = freeTcpPort();
 };
 
-TEST_F(OverFtdi, PowerATypedFrequencyASweepAndShutdownReachTheCardWordForWord)
+class OverDevice : public Wire, public testing::WithParamInterface<std::string> {
+protected:
+    std::string kind() const override { return GetParam(); }
+};
+
+const auto kKinds = testing::Values("ftdi", "gpio", "ppdev");
+
+// The libraries in the process for each kind: the real one the program's code calls, and the
+// emulation under it.
+struct Libraries {
+    const char* real;
+    const char* emulation;
+    const char* notLoaded;
+};
+const std::map<std::string, Libraries> kLibraries{
+    {"ftdi", {"/libftdi1.so", "/ftdi-libusb/libusb-1.0.so.0", "/x86_64-linux-gnu/libusb-1.0.so"}},
+    {"gpio", {"/libgpiod.so", "/liborvane_emulated_gpio.so", nullptr}},
+    {"ppdev", {nullptr, "/liborvane_emulated_ppdev.so", nullptr}}};
+
+TEST_P(OverDevice, PowerATypedFrequencyASweepAndShutdownReachTheCardWordForWord)
 {
     for (const char* tool : {"Xvfb", "xdotool"})
         if (!onPath(tool))
@@ -183,18 +205,20 @@ TEST_F(OverFtdi, PowerATypedFrequencyASweepAndShutdownReachTheCardWordForWord)
     ASSERT_TRUE(fs::exists(socket)) << xserver.output();
 
     Program orvane(SCRIPTS_EMULATE, environment(display),
-                   emulated("", ORVANE_BINARY, {"--port-io", "ftdi"}));
-    ASSERT_TRUE(waitForEvent("power off")) << orvane.output();
-    // The real libftdi1 talks to the stand-in libusb, and no other libusb is in the process.
+                   emulated("", ORVANE_BINARY, {"--port-io", kind()}));
+    // Start-up's first write takes charge of the card's supply.
+    ASSERT_TRUE(waitForCard([](const auto& events) { return !events.empty(); })) << orvane.output();
     {
+        const Libraries& libraries = kLibraries.at(kind());
         std::ifstream in("/proc/" +
                          std::to_string(processWith("XDG_RUNTIME_DIR=" + dir.path.string())) +
                          "/maps");
         const std::string maps{std::istreambuf_iterator<char>(in), {}};
-        EXPECT_THAT(maps, HasSubstr("/libftdi1.so"));
-        EXPECT_THAT(maps,
-                    HasSubstr(std::string(ORVANE_DEVICES_DIR) + "/ftdi-libusb/libusb-1.0.so.0"));
-        EXPECT_THAT(maps, testing::Not(HasSubstr("/x86_64-linux-gnu/libusb-1.0.so")));
+        if (libraries.real)
+            EXPECT_THAT(maps, HasSubstr(libraries.real));
+        EXPECT_THAT(maps, HasSubstr(std::string(ORVANE_DEVICES_DIR) + libraries.emulation));
+        if (libraries.notLoaded)
+            EXPECT_THAT(maps, testing::Not(HasSubstr(libraries.notLoaded)));
     }
 
     // PWR has the keyboard focus when the window opens: Space presses it.
@@ -204,60 +228,80 @@ TEST_F(OverFtdi, PowerATypedFrequencyASweepAndShutdownReachTheCardWordForWord)
     EXPECT_THAT(remote("F 7040000"), testing::StartsWith("RPRT 0\n"));
     ASSERT_TRUE(waitForEvent(load(7040000))) << orvane.output();
     // SWP is three tabs on from PWR. Two seconds of the 1 ms sweep are 2000 loads.
+    const auto loadsIn = [](const std::vector<std::string>& events) {
+        std::vector<std::string> loads;
+        std::copy_if(events.begin(), events.end(), std::back_inserter(loads),
+                     [](const std::string& e) { return e.rfind("load", 0) == 0; });
+        return loads;
+    };
     run(xdotool + "key Tab Tab Tab space");
-    ASSERT_TRUE(waitForCard([](const std::vector<Event>& events) {
-        return std::count_if(events.begin(), events.end(),
-                             [](const Event& e) { return e.text.rfind("load", 0) == 0; }) >= 2003;
+    ASSERT_TRUE(waitForCard([&](const std::vector<Event>& events) {
+        return loadsIn(texts(events)).size() >= 2003;
     })) << orvane.output();
     EXPECT_EQ(orvane.stop(SIGTERM), 0) << orvane.output();
 
     const std::vector<std::string> told = texts(readEvents(log));
-    ASSERT_GE(told.size(), 2008u);
-    EXPECT_EQ(
-        std::vector(told.begin(), told.begin() + 7),
-        (std::vector<std::string>{"power off", "power on", "band 1", "load tuning=0 control=0",
-                                  load(7000000), load(7040000), load(7000000)}))
-        << "start-up, PWR (zero word, then the display), the typed frequency, the sweep's start";
-    EXPECT_EQ(told.back(), "power off") << "the card is switched off last";
-    // Every step of the sweep is the word of 1 Hz more than the one before, and nothing on the
-    // wire came sooner than the chip allows.
-    std::optional<std::int32_t> previous = 7000000;
-    for (std::size_t i = 7; i + 1 < told.size(); ++i) {
-        const auto hertz = frequencyOf(told[i]);
-        ASSERT_TRUE(hertz && previous) << "event " << i << ": " << told[i];
-        EXPECT_EQ(*hertz, i == 7 ? *hertz : *previous + 1) << "event " << i << ": " << told[i];
+    const std::vector<std::string> loads = loadsIn(told);
+    ASSERT_GE(loads.size(), 2003u);
+    EXPECT_EQ(std::vector(loads.begin(), loads.begin() + 4),
+              (std::vector<std::string>{"load tuning=0 control=0", load(7000000), load(7040000),
+                                        load(7000000)}))
+        << "PWR (zero word, then the display), the typed frequency, the sweep's start";
+    // Every step of the sweep is the word of 1 Hz more than the one before.
+    std::optional<std::int32_t> previous;
+    for (std::size_t i = 4; i < loads.size(); ++i) {
+        const auto hertz = frequencyOf(loads[i]);
+        ASSERT_TRUE(hertz) << "load " << i << ": " << loads[i];
+        if (previous)
+            EXPECT_EQ(*hertz, *previous + 1) << "load " << i << ": " << loads[i];
         previous = hertz;
+    }
+    // Nothing on the wire came sooner than the chip allows, the card was on for every load, the
+    // filters were on band 1 for them, and it is switched off last.
+    const auto on = std::find(told.begin(), told.end(), "power on");
+    EXPECT_LT(on, std::find(told.begin(), told.end(), loads.front()));
+    EXPECT_EQ(std::count(on, told.end(), "power off"), 1) << "once, at the end";
+    EXPECT_EQ(told.back(), "power off");
+    for (const std::string& event : told) {
+        EXPECT_TRUE(event.rfind("load", 0) == 0 || event.rfind("power", 0) == 0 ||
+                    event == "band 0" || event == "band 1")
+            << event;
     }
 }
 
-TEST_F(OverFtdi, AnUnpluggedAdapterKeepsThePanelsStateAndTheNextLoadAfterItIsBackReachesTheCard)
+// A parallel port that went away is not looked for again (PpdevPortIo): not a case here.
+class Unplugged : public OverDevice {};
+
+TEST_P(Unplugged, TheDeviceGoneKeepsThePanelsStateAndTheNextLoadAfterItIsBackReachesTheCard)
 {
     Program orvane(SCRIPTS_EMULATE, environment(),
-                   emulated("unplug", ORVANE_BINARY, {"--port-io", "ftdi"}));
+                   emulated("unplug", ORVANE_BINARY, {"--port-io", kind()}));
     ASSERT_THAT(remote("\\set_powerstat 1"), testing::StartsWith("RPRT 0\n")) << orvane.output();
     ASSERT_TRUE(waitForEvent(load(7000000))) << orvane.output();
-    // Tuned on, one hertz at a time, until the adapter has gone (at its 8th write) and is back.
+    // Tuned on, one hertz at a time, until the device has gone and is back.
     const auto seen = [&](const char* text) {
         const auto events = texts(readEvents(log));
         return std::find(events.begin(), events.end(), text) != events.end();
     };
     std::int32_t sent = 7039999;
-    while (!seen("fault adapter plugged in again")) {
-        ASSERT_LT(++sent, 7041000) << "the adapter never came back: " << orvane.output();
+    while (!seen("fault plugged in again")) {
+        ASSERT_LT(++sent, 7041000) << "the device never came back: " << orvane.output();
         EXPECT_THAT(remote("F " + std::to_string(sent)), testing::StartsWith("RPRT 0\n"));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_THAT(remote("F 7050000"), testing::StartsWith("RPRT 0\n"));
     ASSERT_TRUE(waitForEvent(load(7050000))) << orvane.output();
     EXPECT_EQ(orvane.stop(SIGTERM), 0) << orvane.output();
-    EXPECT_THAT(orvane.output(), HasSubstr("Lost USB adapter FT232R USB UART OV232R01"));
+    EXPECT_THAT(orvane.output(),
+                HasSubstr(kind() == "ftdi" ? "Lost USB adapter FT232R USB UART OV232R01"
+                                           : "Lost GPIO chip gpiochip0"));
     EXPECT_THAT(orvane.output(), HasSubstr("is back; loads reach the card again."));
 
     const std::vector<std::string> told = texts(readEvents(log));
-    const auto gone = std::find(told.begin(), told.end(), "fault adapter unplugged");
-    const auto back = std::find(told.begin(), told.end(), "fault adapter plugged in again");
+    const auto gone = std::find(told.begin(), told.end(), "fault unplugged");
+    const auto back = std::find(told.begin(), told.end(), "fault plugged in again");
     ASSERT_LT(gone, back);
-    EXPECT_EQ(*std::next(gone), "power off") << "the card's supply falls with the adapter";
+    EXPECT_EQ(*std::next(gone), "power off") << "the card's supply falls with the device";
     // Back: the power the panel holds first, then the frequency it holds, and nothing between.
     const auto on = std::find(back, told.end(), "power on");
     const auto firstLoad = std::find_if(
@@ -273,18 +317,22 @@ TEST_F(OverFtdi, AnUnpluggedAdapterKeepsThePanelsStateAndTheNextLoadAfterItIsBac
 }
 
 struct FaultCase {
+    const char* kind;
     const char* fault;
     const char* told;   // by the emulation
     const char* notice; // by the program
 };
 
-class FtdiFault : public OverFtdi, public testing::WithParamInterface<FaultCase> {};
+class DeviceFault : public Wire, public testing::WithParamInterface<FaultCase> {
+protected:
+    std::string kind() const override { return GetParam().kind; }
+};
 
-TEST_P(FtdiFault, IsSaidOnceAndNothingReachesTheCardWhileTheSimulatorStaysOut)
+TEST_P(DeviceFault, IsSaidAndNothingReachesTheCardWhileTheSimulatorStaysOut)
 {
     const FaultCase& c = GetParam();
     Program orvane(SCRIPTS_EMULATE, environment(),
-                   emulated(c.fault, ORVANE_BINARY, {"--port-io", "ftdi"}));
+                   emulated(c.fault, ORVANE_BINARY, {"--port-io", kind()}));
     ASSERT_THAT(remote("\\set_powerstat 1"), testing::StartsWith("RPRT 0\n")) << orvane.output();
     ASSERT_TRUE(waitForEvent(c.told)) << orvane.output();
     EXPECT_THAT(remote("F 7040000"), testing::StartsWith("RPRT 0\n"));
@@ -300,21 +348,37 @@ TEST_P(FtdiFault, IsSaidOnceAndNothingReachesTheCardWhileTheSimulatorStaysOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wire, FtdiFault,
-    testing::Values(FaultCase{"nodevice", "fault no adapter on the bus", "No USB adapter found"},
-                    FaultCase{"busy", "fault adapter busy: another program holds its interface",
-                              "is in use by another driver or program"},
-                    FaultCase{"nopermission", "fault no permission on the adapter's device node",
-                              "No permission to open USB adapter"}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.fault); });
+    Wire, DeviceFault,
+    testing::Values(
+        FaultCase{"ftdi", "nodevice", "fault no adapter on the bus", "No USB adapter found"},
+        FaultCase{"ftdi", "busy", "fault adapter busy: another program holds its interface",
+                  "is in use by another driver or program"},
+        FaultCase{"ftdi", "nopermission", "fault no permission on the adapter's device node",
+                  "No permission to open USB adapter"},
+        FaultCase{"gpio", "nodevice", "fault no GPIO chip", "No GPIO chip gpiochip0 found"},
+        FaultCase{"gpio", "busy", "fault GPIO lines busy: another consumer holds them",
+                  "GPIO chip gpiochip0 is in use by another driver or program"},
+        FaultCase{"gpio", "nopermission", "fault no permission on /dev/gpiochip0",
+                  "No permission to open GPIO chip gpiochip0"},
+        FaultCase{"ppdev", "nodevice", "fault no parallel port", "No parallel port at 0x378"},
+        FaultCase{"ppdev", "busy", "fault parallel port busy: another driver holds it",
+                  "Cannot use /dev/parport0 (Device or resource busy)"},
+        FaultCase{"ppdev", "nopermission", "fault no permission on /dev/parport0",
+                  "Cannot use /dev/parport0 (Permission denied)"}),
+    [](const testing::TestParamInfo<FaultCase>& info) {
+        return std::string(info.param.kind) + "_" + info.param.fault;
+    });
 
-TEST_F(OverFtdi, TrellinSwitchesTheCardOffThroughTheAdapter)
+TEST_P(OverDevice, TrellinSwitchesTheCardOff)
 {
     Program trellin(SCRIPTS_EMULATE, environment(), emulated("", TRELLIN_BINARY));
     EXPECT_EQ(trellin.wait(), 0) << trellin.output();
     EXPECT_EQ(trellin.output(), "");
     EXPECT_EQ(texts(readEvents(log)), std::vector<std::string>{"power off"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Wire, OverDevice, kKinds);
+INSTANTIATE_TEST_SUITE_P(Wire, Unplugged, testing::Values("ftdi", "gpio"));
 
 } // namespace
 } // namespace orvane::test

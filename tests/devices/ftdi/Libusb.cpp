@@ -81,7 +81,7 @@ struct Bus {
         if (unpluggedAt < 0 || now() - unpluggedAt < kAway)
             return;
         unpluggedAt = -1;
-        record(now(), "fault adapter plugged in again");
+        record(now(), "fault plugged in again");
         plugIn(sockets.front());
     }
 
@@ -422,7 +422,7 @@ int libusb_bulk_transfer(libusb_device_handle* handle, unsigned char endpoint, u
         &socket == &b.sockets.front() && ++b.writesSinceOpen == orvane::devices::kUnplugAtWrite) {
         b.fault = Fault::None; // once a run
         b.unpluggedAt = now();
-        record(b.unpluggedAt, "fault adapter unplugged");
+        record(b.unpluggedAt, "fault unplugged");
         socket.chip->unplug(b.unpluggedAt);
         return LIBUSB_ERROR_NO_DEVICE;
     }

@@ -101,7 +101,7 @@ private:
     {
         if (m_unpluggedAt >= 0 && now() - m_unpluggedAt >= kAway) {
             m_unpluggedAt = -1;
-            record(now(), "fault GPIO chip back");
+            record(now(), "fault plugged in again");
         }
         return m_fault != Fault::NoDevice && m_unpluggedAt < 0;
     }
@@ -197,7 +197,7 @@ private:
     {
         m_fault = Fault::None; // once a run
         m_unpluggedAt = now();
-        record(m_unpluggedAt, "fault GPIO chip unplugged");
+        record(m_unpluggedAt, "fault unplugged");
         for (int fd : m_chips)
             m_stale.insert(fd);
         for (const auto& [fd, offsets] : m_handles)

@@ -132,7 +132,7 @@ private:
     {
         if (m_unpluggedAt >= 0 && now() - m_unpluggedAt >= kAway) {
             m_unpluggedAt = -1;
-            record(now(), "fault parallel port back");
+            record(now(), "fault plugged in again");
         }
         return m_fault != Fault::NoDevice && m_unpluggedAt < 0;
     }
@@ -148,7 +148,7 @@ private:
     {
         m_fault = Fault::None; // once a run
         m_unpluggedAt = now();
-        record(m_unpluggedAt, "fault parallel port unplugged");
+        record(m_unpluggedAt, "fault unplugged");
         for (const auto& [fd, port] : m_open)
             m_stale.insert(fd);
         m_open.clear();
