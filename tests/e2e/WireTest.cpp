@@ -240,9 +240,18 @@ TEST_P(OverDevice, PowerATypedFrequencyASweepAndShutdownReachTheCardWordForWord)
     })) << orvane.output();
     EXPECT_EQ(orvane.stop(SIGTERM), 0) << orvane.output();
 
-    const std::vector<std::string> told = texts(readEvents(log));
+    const std::vector<Event> events = readEvents(log);
+    const std::vector<std::string> told = texts(events);
     const std::vector<std::string> loads = loadsIn(told);
     ASSERT_GE(loads.size(), 2003u);
+    if (kind() == "ftdi") {
+        // The adapter holds each state 4 µs: PWR's zero word takes its update 121 states after
+        // the state that switched the card on.
+        const auto on = std::find_if(events.begin(), events.end(),
+                                     [](const Event& e) { return e.text == "power on"; });
+        ASSERT_NE(on, events.end());
+        EXPECT_NEAR(std::next(on, 2)->micros - on->micros, 121 * 4, 1) << std::next(on, 2)->text;
+    }
     EXPECT_EQ(std::vector(loads.begin(), loads.begin() + 4),
               (std::vector<std::string>{"load tuning=0 control=0", load(7000000), load(7040000),
                                         load(7000000)}))
