@@ -61,6 +61,45 @@ PinMap wiring(const PinMap& asBuilt, int highestPin)
     return asBuilt;
 }
 
+CardDecoder::Tell toTheLog()
+{
+    return [](Picoseconds at, const std::string& event) { record(at, event); };
+}
+
+DeviceFaults::DeviceFaults(const std::string& absent) : m_fault(faultAsked())
+{
+    if (m_fault == Fault::NoDevice)
+        record(now(), absent);
+}
+
+bool DeviceFaults::present()
+{
+    constexpr Picoseconds kAway = Picoseconds{500} * 1000000000;
+    if (m_unpluggedAt >= 0 && now() - m_unpluggedAt >= kAway) {
+        m_unpluggedAt = -1;
+        record(now(), "fault plugged in again");
+        if (pluggedIn)
+            pluggedIn();
+    }
+    return m_fault != Fault::NoDevice && m_unpluggedAt < 0;
+}
+
+bool DeviceFaults::unplugsAt(int nth)
+{
+    if (m_fault != Fault::Unplug || ++m_writes != nth)
+        return false;
+    m_fault = Fault::None; // once a run
+    m_unpluggedAt = now();
+    record(m_unpluggedAt, "fault unplugged");
+    return true;
+}
+
+void DeviceFaults::tellOnce(const std::string& event)
+{
+    if (m_told.insert(event).second)
+        record(now(), event);
+}
+
 Picoseconds now()
 {
     return monotonic() - epoch();

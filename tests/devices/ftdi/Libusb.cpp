@@ -18,7 +18,6 @@
 #include <libusb.h>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,6 @@ namespace orvane::devices {
 namespace {
 
 constexpr int kUnplugAtWrite = 8;
-constexpr Picoseconds kAway = Picoseconds{500} * 1000000000;
 
 // What the USB bus holds at a socket: the adapter, its strings, and the chip while powered.
 struct Socket {
@@ -40,9 +38,7 @@ struct Socket {
 
 // The card on the first adapter, and the bus.
 struct Bus {
-    Bus()
-        : fault(faultAsked()),
-          card([](Picoseconds at, const std::string& event) { record(at, event); })
+    Bus() : faults("fault no adapter on the bus"), card(toTheLog())
     {
         const char* listed = std::getenv("ORVANE_EMULATE_ADAPTERS");
         std::string text = listed && *listed ? listed : "ft232r:OV232R01";
@@ -59,10 +55,9 @@ struct Bus {
             socket.port = port++;
             start = end + 1;
         }
-        if (fault == Fault::NoDevice)
-            record(now(), "fault no adapter on the bus");
         for (Socket& socket : sockets)
             plugIn(socket);
+        faults.pluggedIn = [this] { plugIn(sockets.front()); };
     }
 
     void plugIn(Socket& socket)
@@ -75,26 +70,10 @@ struct Bus {
                                        wiring(kAsBuilt, kHighestUsbPin));
     }
 
-    // The unplugged adapter comes back once its time away is over.
-    void replugDue()
+    // Only the first adapter is ever unplugged.
+    bool present(const Socket& socket)
     {
-        if (unpluggedAt < 0 || now() - unpluggedAt < kAway)
-            return;
-        unpluggedAt = -1;
-        record(now(), "fault plugged in again");
-        plugIn(sockets.front());
-    }
-
-    // A fault the program runs into again at each try is told the first time.
-    void tellOnce(const std::string& event)
-    {
-        if (told.insert(event).second)
-            record(now(), event);
-    }
-
-    bool present(const Socket& socket) const
-    {
-        return fault != Fault::NoDevice && !(&socket == &sockets.front() && unpluggedAt >= 0);
+        return &socket == &sockets.front() ? faults.present() : !faults.asked(Fault::NoDevice);
     }
 
     // The card as its builder wired it following the README: D0 data, D1 W_CLK, D2 FQ_UD, D3
@@ -103,13 +82,10 @@ struct Bus {
     static constexpr PinMap kAsBuilt{{0, 1, 2, PinMap::kNotWired, 3, 4, 5, 6, 7}};
 
     std::mutex lock;
-    Fault fault;
+    DeviceFaults faults;
     CardDecoder card;
     CardDecoder spare{[](Picoseconds, const std::string&) {}};
     std::vector<Socket> sockets;
-    std::set<std::string> told;
-    Picoseconds unpluggedAt = -1;
-    int writesSinceOpen = 0;
 };
 
 Bus& bus()
@@ -182,7 +158,6 @@ ssize_t libusb_get_device_list(libusb_context*, libusb_device*** list)
 {
     auto& b = bus();
     const std::lock_guard<std::mutex> hold(b.lock);
-    b.replugDue();
     std::vector<libusb_device*> found;
     for (Socket& socket : b.sockets) {
         if (b.present(socket))
@@ -315,8 +290,8 @@ int libusb_open(libusb_device* device, libusb_device_handle** handle)
     const std::lock_guard<std::mutex> hold(b.lock);
     if (stale(device))
         return LIBUSB_ERROR_NO_DEVICE;
-    if (b.fault == Fault::NoPermission) {
-        b.tellOnce("fault no permission on the adapter's device node");
+    if (b.faults.asked(Fault::NoPermission)) {
+        b.faults.tellOnce("fault no permission on the adapter's device node");
         return LIBUSB_ERROR_ACCESS;
     }
     libusb_ref_device(device);
@@ -355,12 +330,12 @@ int libusb_claim_interface(libusb_device_handle* handle, int interface)
         return LIBUSB_ERROR_NO_DEVICE;
     if (interface != 0)
         return LIBUSB_ERROR_NOT_FOUND;
-    if (b.fault == Fault::Busy) {
-        b.tellOnce("fault adapter busy: another program holds its interface");
+    if (b.faults.asked(Fault::Busy)) {
+        b.faults.tellOnce("fault adapter busy: another program holds its interface");
         return LIBUSB_ERROR_BUSY;
     }
     handle->device->socket->claimed = true;
-    b.writesSinceOpen = 0;
+    b.faults.recount();
     return 0;
 }
 
@@ -418,12 +393,9 @@ int libusb_bulk_transfer(libusb_device_handle* handle, unsigned char endpoint, u
     Socket& socket = *handle->device->socket;
     if (stale(handle->device))
         return LIBUSB_ERROR_NO_DEVICE;
-    if ((endpoint & LIBUSB_ENDPOINT_IN) == 0 && b.fault == Fault::Unplug &&
-        &socket == &b.sockets.front() && ++b.writesSinceOpen == orvane::devices::kUnplugAtWrite) {
-        b.fault = Fault::None; // once a run
-        b.unpluggedAt = now();
-        record(b.unpluggedAt, "fault unplugged");
-        socket.chip->unplug(b.unpluggedAt);
+    if ((endpoint & LIBUSB_ENDPOINT_IN) == 0 && &socket == &b.sockets.front() &&
+        b.faults.unplugsAt(orvane::devices::kUnplugAtWrite)) {
+        socket.chip->unplug(b.faults.unpluggedAt());
         return LIBUSB_ERROR_NO_DEVICE;
     }
     const int done = (endpoint & LIBUSB_ENDPOINT_IN) ? socket.chip->bulkIn(data, length)

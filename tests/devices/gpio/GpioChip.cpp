@@ -25,18 +25,10 @@ constexpr const char* kNode = "/dev/gpiochip0";
 constexpr const char* kSysfsNumbers = "/sys/bus/gpio/devices/gpiochip0/dev";
 constexpr unsigned kLines = 58; // a Raspberry Pi 4's BCM2711
 constexpr int kUnplugAtSet = 1000;
-constexpr Picoseconds kAway = Picoseconds{500} * 1000000000;
 
 class GpioChip final : public KernelDevice {
 public:
-    GpioChip()
-        : m_fault(faultAsked()),
-          m_card([](Picoseconds at, const std::string& event) { record(at, event); }),
-          m_wiring(wiring(kAsBuilt, kHighestGpioLine))
-    {
-        if (m_fault == Fault::NoDevice)
-            record(now(), "fault no GPIO chip");
-    }
+    GpioChip() : m_card(toTheLog()), m_wiring(wiring(kAsBuilt, kHighestGpioLine)) {}
 
     std::optional<int> open(const std::string& path) override
     {
@@ -46,8 +38,8 @@ public:
             return std::nullopt;
         if (!present())
             return -ENOENT;
-        if (m_fault == Fault::NoPermission) {
-            tellOnce("fault no permission on /dev/gpiochip0");
+        if (m_faults.asked(Fault::NoPermission)) {
+            m_faults.tellOnce("fault no permission on /dev/gpiochip0");
             return -EACCES;
         }
         const int fd = memoryFile();
@@ -97,20 +89,7 @@ private:
     // a changed default in the program shows up as a miswired card.
     static constexpr PinMap kAsBuilt{{17, 27, 22, 23, 24, 5, 6, 13, 19}};
 
-    bool present()
-    {
-        if (m_unpluggedAt >= 0 && now() - m_unpluggedAt >= kAway) {
-            m_unpluggedAt = -1;
-            record(now(), "fault plugged in again");
-        }
-        return m_fault != Fault::NoDevice && m_unpluggedAt < 0;
-    }
-
-    void tellOnce(const std::string& event)
-    {
-        if (m_told.insert(event).second)
-            record(now(), event);
-    }
+    bool present() { return m_faults.present(); }
 
     int chipRequest(unsigned long request, void* argument)
     {
@@ -147,8 +126,8 @@ private:
 
     int requestLines(gpiohandle_request& request)
     {
-        if (m_fault == Fault::Busy) {
-            tellOnce("fault GPIO lines busy: another consumer holds them");
+        if (m_faults.asked(Fault::Busy)) {
+            m_faults.tellOnce("fault GPIO lines busy: another consumer holds them");
             return -EBUSY;
         }
         if (request.lines == 0 || request.lines > GPIOHANDLES_MAX ||
@@ -166,7 +145,7 @@ private:
             m_outputs |= std::uint64_t{1} << offset;
         request.fd = fd;
         setLines(offsets, request.default_values);
-        m_sets = 0;
+        m_faults.recount();
         return 0;
     }
 
@@ -178,7 +157,7 @@ private:
         auto* data = static_cast<gpiohandle_data*>(argument);
         switch (request) {
         case GPIOHANDLE_SET_LINE_VALUES_IOCTL:
-            if (m_fault == Fault::Unplug && ++m_sets == kUnplugAtSet) {
+            if (m_faults.unplugsAt(kUnplugAtSet)) {
                 unplug();
                 return -ENODEV;
             }
@@ -195,9 +174,6 @@ private:
     // The chip's descriptors stay open in the program but answer no more; its lines float.
     void unplug()
     {
-        m_fault = Fault::None; // once a run
-        m_unpluggedAt = now();
-        record(m_unpluggedAt, "fault unplugged");
         for (int fd : m_chips)
             m_stale.insert(fd);
         for (const auto& [fd, offsets] : m_handles)
@@ -206,7 +182,7 @@ private:
         m_handles.clear();
         m_outputs = 0;
         m_levels = 0;
-        m_card.set(m_unpluggedAt, 0, 0);
+        m_card.set(m_faults.unpluggedAt(), 0, 0);
     }
 
     void setLines(const std::vector<unsigned>& offsets, const std::uint8_t* values)
@@ -219,7 +195,7 @@ private:
                    cardLevelsFromPins(m_wiring, m_outputs));
     }
 
-    Fault m_fault;
+    DeviceFaults m_faults{"fault no GPIO chip"};
     CardDecoder m_card;
     PinMap m_wiring;
     std::set<int> m_chips;
@@ -228,9 +204,6 @@ private:
     std::string m_consumer;
     std::uint64_t m_outputs = 0;
     std::uint64_t m_levels = 0;
-    int m_sets = 0;
-    Picoseconds m_unpluggedAt = -1;
-    std::set<std::string> m_told;
 };
 
 } // namespace

@@ -33,17 +33,10 @@ struct Latches {
     std::uint8_t control = 0x0c;
 };
 constexpr int kUnplugAtWrite = 1000;
-constexpr Picoseconds kAway = Picoseconds{500} * 1000000000;
 
 class Parport final : public KernelDevice {
 public:
-    Parport()
-        : m_fault(faultAsked()),
-          m_card([](Picoseconds at, const std::string& event) { record(at, event); })
-    {
-        if (m_fault == Fault::NoDevice)
-            record(now(), "fault no parallel port");
-    }
+    Parport() : m_card(toTheLog()) {}
 
     std::optional<int> open(const std::string& path) override
     {
@@ -55,8 +48,8 @@ public:
                 continue;
             if (!present())
                 return -ENOENT;
-            if (m_fault == Fault::NoPermission) {
-                tellOnce("fault no permission on " + path);
+            if (m_faults.asked(Fault::NoPermission)) {
+                m_faults.tellOnce("fault no permission on " + path);
                 return -EACCES;
             }
             const int fd = memoryFile();
@@ -77,8 +70,8 @@ public:
         auto* byte = static_cast<unsigned char*>(argument);
         switch (request) {
         case PPCLAIM:
-            if (m_fault == Fault::Busy) {
-                tellOnce("fault parallel port busy: another driver holds it");
+            if (m_faults.asked(Fault::Busy)) {
+                m_faults.tellOnce("fault parallel port busy: another driver holds it");
                 return -EBUSY;
             }
             m_claimed.insert(fd);
@@ -88,7 +81,7 @@ public:
         case PPWCONTROL:
             if (!m_claimed.count(fd))
                 return -EINVAL;
-            if (m_fault == Fault::Unplug && ++m_writes == kUnplugAtWrite) {
+            if (m_faults.unplugsAt(kUnplugAtWrite)) {
                 unplug();
                 return -ENODEV;
             }
@@ -128,44 +121,25 @@ public:
     }
 
 private:
-    bool present()
-    {
-        if (m_unpluggedAt >= 0 && now() - m_unpluggedAt >= kAway) {
-            m_unpluggedAt = -1;
-            record(now(), "fault plugged in again");
-        }
-        return m_fault != Fault::NoDevice && m_unpluggedAt < 0;
-    }
-
-    void tellOnce(const std::string& event)
-    {
-        if (m_told.insert(event).second)
-            record(now(), event);
-    }
+    bool present() { return m_faults.present(); }
 
     // The open descriptors answer no more; the card's supply line falls to its pull-down.
     void unplug()
     {
-        m_fault = Fault::None; // once a run
-        m_unpluggedAt = now();
-        record(m_unpluggedAt, "fault unplugged");
         for (const auto& [fd, port] : m_open)
             m_stale.insert(fd);
         m_open.clear();
         m_claimed.clear();
-        m_card.set(m_unpluggedAt, 0, 0);
+        m_card.set(m_faults.unpluggedAt(), 0, 0);
         m_latches = {};
     }
 
-    Fault m_fault;
+    DeviceFaults m_faults{"fault no parallel port"};
     CardDecoder m_card;
     std::map<int, int> m_open; // descriptor, port
     std::set<int> m_claimed;
     std::set<int> m_stale;
     std::array<Latches, kPorts> m_latches{};
-    int m_writes = 0;
-    Picoseconds m_unpluggedAt = -1;
-    std::set<std::string> m_told;
 };
 
 } // namespace
