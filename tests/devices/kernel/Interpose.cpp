@@ -155,12 +155,7 @@ int open(const char* path, int flags, ...)
     va_start(arguments, flags);
     const mode_t mode = modeArgument(flags, arguments);
     va_end(arguments);
-    if (const auto fd = deviceOpen(path))
-        return *fd;
-    if (const auto fd = directoryOpen(AT_FDCWD, path, flags, mode))
-        return *fd;
-    static const auto next = real<int (*)(const char*, int, ...)>("open");
-    return next(path, flags, mode);
+    return openat(AT_FDCWD, path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...)
