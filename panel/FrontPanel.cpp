@@ -332,10 +332,18 @@ void FrontPanel::buildUnits()
 void FrontPanel::addPortDialog(PortChoice& choice)
 {
     auto* portMenu = m_programMenu->findChild<QMenu*>("mnuSetPort");
-    auto* dialog = new PortDialog(*this, *portMenu, m_settings, choice, [this] {
-        m_model.setDecPoint();
-        m_model.tune();
-    });
+    PortDialog::Wiring wiring{[this](int offset, int value) {
+                                  if (offset == 0)
+                                      m_model.link().writeData(value);
+                                  else
+                                      m_model.link().writeControl(value);
+                              },
+                              [this] { return m_model.switchedOn(); }};
+    auto* dialog =
+        new PortDialog(*this, *portMenu, m_settings, choice, m_clock, std::move(wiring), [this] {
+            m_model.setDecPoint();
+            m_model.tune();
+        });
     m_synthMenus->setAdapterInUse(dialog->adapterInUse());
     connect(dialog, &PortDialog::adapterInUseChanged, m_synthMenus.get(),
             &SynthConfigMenus::setAdapterInUse);

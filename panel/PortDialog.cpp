@@ -2,6 +2,8 @@
 
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
+#include "synth/portio/PortIo.h"
+#include "toolkit/Timer.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -33,6 +35,40 @@ constexpr std::array<const char*, kCardLines> kLineCaptions{
     QT_TRANSLATE_NOOP("orvane::PortDialog", "Band line 3"),
     QT_TRANSLATE_NOOP("orvane::PortDialog", "Band line 4")};
 
+// The short names the wiring check says, in CardLine's order.
+constexpr std::array<const char*, kCardLines> kLineNames{
+    QT_TRANSLATE_NOOP("orvane::PortDialog", "Serial data"),
+    "W_CLK",
+    "FQ_UD",
+    "RESET",
+    QT_TRANSLATE_NOOP("orvane::PortDialog", "Card power"),
+    QT_TRANSLATE_NOOP("orvane::PortDialog", "Band line 1"),
+    QT_TRANSLATE_NOOP("orvane::PortDialog", "Band line 2"),
+    QT_TRANSLATE_NOOP("orvane::PortDialog", "Band line 3"),
+    QT_TRANSLATE_NOOP("orvane::PortDialog", "Band line 4")};
+
+// The walk, in the order of the card's connector. RESET has no port bit: the adapters hold it
+// low, and a parallel port has no pin for it.
+constexpr std::array kWalk{CardLine::Data,  CardLine::WordClock, CardLine::FrequencyUpdate,
+                           CardLine::Power, CardLine::Band1,     CardLine::Band2,
+                           CardLine::Band3, CardLine::Band4};
+
+// The data-port bit of each line (the power line is the control port's bit 0, inverted).
+constexpr std::array<int, kCardLines> kDataBits{1, 2, 4, 0, 0, 8, 16, 32, 64};
+
+// A parallel port's connector pins for each line: D0..D6 on pins 2..8, the supply on pin 1.
+constexpr std::array<int, kCardLines> kConnectorPins{2, 3, 4, 0, 1, 5, 6, 7, 8};
+
+// The serial-port names an FT232R/FT232H module prints beside its bit-bang pins D0..D7.
+constexpr std::array<const char*, kHighestUsbPin + 1> kUsbPinNames{"TXD", "RXD", "RTS", "CTS",
+                                                                   "DTR", "DSR", "DCD", "RI"};
+
+// The 40-pin header pin of a Raspberry Pi's GPIO0..GPIO27 (BCM numbers).
+constexpr std::array<int, 28> kPiHeaderPins{27, 28, 3,  5,  7,  29, 31, 26, 24, 21, 19, 23, 32, 33,
+                                            8,  10, 36, 11, 12, 35, 38, 40, 15, 16, 18, 22, 37, 13};
+
+constexpr int kWiringHoldMs = 1000;
+
 QString faultNote(AdapterFault fault)
 {
     switch (fault) {
@@ -55,8 +91,9 @@ QString fromStd(const std::string& text)
 } // namespace
 
 PortDialog::PortDialog(QWidget& window, QMenu& portMenu, SettingsStore& store, PortChoice& choice,
-                       Resend resend)
-    : QDialog(&window), m_store(store), m_choice(choice), m_resend(std::move(resend))
+                       Clock& clock, Wiring wiring, Resend resend)
+    : QDialog(&window), m_store(store), m_choice(choice), m_resend(std::move(resend)),
+      m_wiring(std::move(wiring)), m_wiringTimer(clock.createTimer())
 {
     setObjectName("PortDialog");
     setWindowTitle(tr("USB Adapter or GPIO"));
@@ -111,6 +148,10 @@ PortDialog::PortDialog(QWidget& window, QMenu& portMenu, SettingsStore& store, P
     m_inUseLabel->setObjectName("PortInUseLabel");
     m_inUseLabel->setWordWrap(true);
     layout->addWidget(m_inUseLabel);
+    m_wiringLabel = new QLabel;
+    m_wiringLabel->setObjectName("WiringLabel");
+    m_wiringLabel->setWordWrap(true);
+    layout->addWidget(m_wiringLabel);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     auto* refreshButton = buttons->addButton(tr("&Refresh"), QDialogButtonBox::ResetRole);
@@ -120,6 +161,10 @@ PortDialog::PortDialog(QWidget& window, QMenu& portMenu, SettingsStore& store, P
     m_testButton->setToolTip(tr("Use the selected port and load the displayed frequency"));
     m_useButton = buttons->addButton(tr("&Use"), QDialogButtonBox::ApplyRole);
     m_useButton->setObjectName("UseButton");
+    m_checkButton = buttons->addButton(tr("&Check Wiring"), QDialogButtonBox::ActionRole);
+    m_checkButton->setObjectName("CheckWiringButton");
+    m_checkButton->setToolTip(tr("Hold each of the card's lines high in turn on the port in use, "
+                                 "one second each"));
     layout->addWidget(buttons);
 
     connect(refreshButton, &QPushButton::clicked, this, &PortDialog::refresh);
@@ -130,12 +175,17 @@ PortDialog::PortDialog(QWidget& window, QMenu& portMenu, SettingsStore& store, P
             m_resend();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
+    connect(m_checkButton, &QPushButton::clicked, this, &PortDialog::checkWiring);
+    m_wiringTimer->onTick = [this] { wiringStep(); };
 
     const std::string started = m_choice.started.mode;
     const bool onAdapter = isAdapterMode(started);
-    setInUse(onAdapter, onAdapter ? fromStd(started + " " + m_choice.started.device) : QString());
+    setInUse(onAdapter ? started : std::string(),
+             onAdapter ? fromStd(started + " " + m_choice.started.device) : QString());
     showPins("ftdi", kHighestUsbPin);
 }
+
+PortDialog::~PortDialog() = default;
 
 void PortDialog::refresh()
 {
@@ -223,7 +273,7 @@ bool PortDialog::useSelected()
     }
     if (m_choice.use)
         m_choice.use(adapterOptions(entry.kind, entry.device, m_store, m_choice.started));
-    setInUse(true, m_list->currentItem()->text());
+    setInUse(entry.kind, m_list->currentItem()->text());
     return true;
 }
 
@@ -237,16 +287,80 @@ void PortDialog::useParallelPort()
         options.mode = "auto";
     if (m_choice.use)
         m_choice.use(options);
-    setInUse(false, {});
+    setInUse({}, {});
 }
 
-void PortDialog::setInUse(bool inUse, const QString& what)
+void PortDialog::setInUse(const std::string& kind, const QString& what)
 {
+    const bool inUse = !kind.empty();
     m_inUse = inUse;
+    m_inUseKind = kind;
     m_item->setChecked(inUse);
     m_inUseLabel->setText(inUse ? tr("In use: %1").arg(what)
                                 : tr("In use: the parallel port chosen in the Port menu."));
     emit adapterInUseChanged(inUse);
+}
+
+void PortDialog::checkWiring()
+{
+    m_walk.clear();
+    if (m_inUse) {
+        const bool usb = m_inUseKind == "ftdi";
+        const PinMap defaults = usb ? kUsbDefaultPins : kGpioDefaultPins;
+        const std::string stored = m_store.read(pinsKey(m_inUseKind)).value_or("");
+        m_walkedPins = parsePinMap(stored, defaults, usb ? kHighestUsbPin : kHighestGpioLine)
+                           .value_or(defaults);
+    }
+    for (CardLine line : kWalk) {
+        // A line the adapter leaves unwired has nothing to show.
+        if (!m_inUse || m_walkedPins[line] != PinMap::kNotWired)
+            m_walk.push_back(line);
+    }
+    m_walkStep = 0;
+    m_checkButton->setEnabled(false);
+    wiringStep();
+}
+
+void PortDialog::wiringStep()
+{
+    if (m_walkStep == m_walk.size()) {
+        m_wiringTimer->stop();
+        m_wiring.write(0, 0);
+        m_wiring.write(2, m_wiring.switchedOn() ? 0 : kControlCardOff);
+        if (m_resend)
+            m_resend();
+        m_checkButton->setEnabled(true);
+        m_wiringLabel->setText(tr("Wiring check done: every line low again, the card's power as "
+                                  "the panel has it, and the displayed frequency loaded."));
+        return;
+    }
+    // The line alone high: the card off unless the line is its power.
+    const CardLine line = m_walk[m_walkStep++];
+    const auto index = static_cast<std::size_t>(line);
+    m_wiring.write(2, line == CardLine::Power ? 0 : kControlCardOff);
+    m_wiring.write(0, kDataBits[index]);
+    m_wiringLabel->setText(tr("%1 is high").arg(lineAndPin(line)));
+    m_wiringTimer->start(kWiringHoldMs);
+}
+
+QString PortDialog::lineAndPin(CardLine line) const
+{
+    const auto index = static_cast<std::size_t>(line);
+    const QString name = tr(kLineNames[index]);
+    if (!m_inUse)
+        return tr("%1: connector pin %2").arg(name).arg(kConnectorPins[index]);
+    const int pin = m_walkedPins[line];
+    if (m_inUseKind == "ftdi")
+        return tr("%1: adapter pin D%2 (%3)")
+            .arg(name)
+            .arg(pin)
+            .arg(QLatin1String(kUsbPinNames[static_cast<std::size_t>(pin)]));
+    if (pin < static_cast<int>(kPiHeaderPins.size()))
+        return tr("%1: GPIO%2 (header pin %3)")
+            .arg(name)
+            .arg(pin)
+            .arg(kPiHeaderPins[static_cast<std::size_t>(pin)]);
+    return tr("%1: GPIO line %2").arg(name).arg(pin);
 }
 
 } // namespace orvane

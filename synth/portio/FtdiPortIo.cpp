@@ -70,8 +70,8 @@ void FtdiPortIo::flush()
         return;
     const AdapterStatus status = m_usb->write(m_states);
     m_states.clear();
-    // A failed transfer on an open adapter means it went away: only a real adapter pulled out
-    // (or reset by the kernel) gets here; the tests stand in for it with the recorder.
+    // A failed transfer on an open adapter means it went away: pulled out, or reset by the
+    // kernel.
     if (!status.ok())
         lose({AdapterFault::Lost, status.detail});
 }

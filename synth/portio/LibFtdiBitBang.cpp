@@ -1,5 +1,6 @@
-// The real USB bit-bang seam over libftdi. Nothing here runs without an FT232R/FT232H on the bus
-// (none is attached to the test machines); the backend's logic above it is tested with a recorder.
+// The real USB bit-bang seam over libftdi. The tests run it, with the real libftdi1, against
+// emulated FT232R/FT232H adapters (tests/devices, scripts/emulate); the backend's logic above it
+// is also tested with a recorder.
 
 #include "UsbBitBang.h"
 
@@ -13,6 +14,13 @@
 namespace orvane {
 
 namespace {
+
+// In asynchronous bit-bang mode the FT232R and FT232H clock a state out at 16 times the baud rate
+// of their divisor (both datasheets, and FTDI's AN232R-01), and libftdi multiplies the rate it is
+// given by 4 once bit-bang mode is on: a state rate is given to libftdi divided by 64. 250 000
+// states/s become 3906 baud, 15 624 at the chip, whose divisor 192 gives 15 625 baud exactly on
+// both chips.
+constexpr int kStatesPerBaudGiven = 16 * 4;
 
 std::string busPathOf(libusb_device* device)
 {
@@ -129,7 +137,7 @@ private:
         m_opened = true;
         unsigned char first = levels;
         if (ftdi_set_bitmode(m_ftdi, outputs, BITMODE_BITBANG) < 0 ||
-            ftdi_set_baudrate(m_ftdi, statesPerSecond) < 0 ||
+            ftdi_set_baudrate(m_ftdi, statesPerSecond / kStatesPerBaudGiven) < 0 ||
             ftdi_write_data(m_ftdi, &first, 1) != 1) {
             AdapterStatus status{AdapterFault::Failed, ftdi_get_error_string(m_ftdi)};
             close();

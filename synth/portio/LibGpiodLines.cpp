@@ -1,6 +1,6 @@
-// The real GPIO seam over libgpiod 1.6. Only a machine with a GPIO chip reaches open() and set()
-// (the test machines have none, and their kernel no GPIO simulator); the backend's logic above it
-// is tested with a recorder.
+// The real GPIO seam over libgpiod 1.6. The tests run it, with the real libgpiod, against an
+// emulated gpiochip0 (tests/devices, scripts/emulate), as the test machines have no GPIO chip and
+// their kernel no GPIO simulator; the backend's logic above it is also tested with a recorder.
 
 #include "GpioLines.h"
 

@@ -128,7 +128,7 @@ void PpdevPortIo::out32(std::uint16_t port, std::uint8_t value)
         return;
     }
     // A claimed port that refuses a write has gone away (unplugged adapter, module unloaded);
-    // say so once and treat it as missing from now on. Only real hardware gets here.
+    // say so once and treat it as missing from now on.
     const int error = errno;
     release(base);
     if (m_notice)

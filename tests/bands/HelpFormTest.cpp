@@ -86,6 +86,7 @@ TEST(HelpForm, ManualHasItsSectionsInOrderWithTheirColoursReadableLightAndDark)
         {"THE INTERFACE", Heading::Blue},
         {"ACCESS TO THE PORT", Heading::Red},
         {"A USB ADAPTER OR A RASPBERRY PI", Heading::Red},
+        {"CHECKING THE WIRING", Heading::Red},
         {"TRYING ORVANE WITHOUT HARDWARE", Heading::Red},
         {"CONFIGURING ORVANE", Heading::Blue},
         {"THE MENUS", Heading::Red},

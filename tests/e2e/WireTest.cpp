@@ -1,0 +1,393 @@
+// The whole program and Trellin over each emulated device (scripts/emulate): an FT232R under the
+// real libftdi1, a Raspberry Pi's gpiochip0 under the real libgpiod, and ppdev's /dev/parport0;
+// what reaches the card is decoded from the device's lines by the emulation's one decoder.
+
+#include "Program.h"
+#include "bands/BandFiles.h"
+#include "settings/SettingsStore.h"
+#include "synth/TuningWord.h"
+#include "tests/support/TempDir.h"
+
+#include <csignal>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+namespace orvane::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+struct Event {
+    long long micros;
+    std::string text;
+};
+
+std::vector<Event> readEvents(const fs::path& log)
+{
+    std::vector<Event> events;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        Event event;
+        if (fields >> event.micros && std::getline(fields >> std::ws, event.text))
+            events.push_back(event);
+    }
+    return events;
+}
+
+// The tuning word of `hertz` as the program computes it with its default 100 MHz clock.
+std::uint32_t wordOf(std::int32_t hertz)
+{
+    return static_cast<std::uint32_t>(tuningWord(calcVfoFreq(hertz, 0, 0), 1, 100.0f));
+}
+
+std::string load(std::int32_t hertz)
+{
+    return "load tuning=" + std::to_string(wordOf(hertz)) + " control=0";
+}
+
+// The frequency in the 40 m band whose word a load carried; none for any other event.
+std::optional<std::int32_t> frequencyOf(const std::string& event)
+{
+    const std::string prefix = "load tuning=";
+    if (event.rfind(prefix, 0) != 0)
+        return std::nullopt;
+    const auto word = static_cast<std::uint32_t>(std::stoul(event.substr(prefix.size())));
+    std::int32_t low = 7000000;
+    std::int32_t high = 7300000;
+    while (low < high) {
+        const std::int32_t middle = low + (high - low) / 2;
+        if (wordOf(middle) < word)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return load(low) == event ? std::optional(low) : std::nullopt;
+}
+
+// The id of the process whose environment holds `entry`: the program, which scripts/emulate
+// replaced itself with.
+int processWith(const std::string& entry)
+{
+    for (const auto& process : fs::directory_iterator("/proc")) {
+        std::ifstream in(process.path() / "environ");
+        const std::string environ{std::istreambuf_iterator<char>(in), {}};
+        if (environ.find(entry + '\0') != std::string::npos)
+            return std::atoi(process.path().filename().c_str());
+    }
+    return -1;
+}
+
+std::vector<std::string> texts(const std::vector<Event>& events)
+{
+    std::vector<std::string> all;
+    for (const Event& event : events)
+        all.push_back(event.text);
+    return all;
+}
+
+class Wire : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        BandConfig band;
+        band.bandNumber = 1;
+        band.bandName = padBandName("40m");
+        band.startFreq = 7000000;
+        band.endFreq = 7300000;
+        ASSERT_EQ(writeBandFile(bandFilePath(dir.path / "data" / "Orvane", 1), band), "");
+        SettingsStore settings(dir.path / "config" / "Orvane" / "Orvane.conf",
+                               [](const std::string&) {});
+        settings.write("App_Number", "1");
+        settings.write("Last_Frequency", "7000000");
+        settings.write("AutoHide", "False");
+        settings.write("Remote_Enabled", "True");
+        settings.write("Remote_Port", std::to_string(remotePort));
+        settings.write("SweepStep", "1"); // 1 Hz
+        settings.write("SweepTime", "1"); // every millisecond
+    }
+
+    std::map<std::string, std::string> environment(const std::string& display = {}) const
+    {
+        std::map<std::string, std::string> variables{
+            {"ORVANE_DEVICES_DIR", ORVANE_DEVICES_DIR},
+            {"ORVANE_PORTIO", kind()},
+            {"XDG_CONFIG_HOME", (dir.path / "config").string()},
+            {"XDG_DATA_HOME", (dir.path / "data").string()},
+            {"XDG_RUNTIME_DIR", dir.path.string()},
+            {"PATH", std::getenv("PATH")},
+            {"QT_QPA_PLATFORM", display.empty() ? "offscreen" : "xcb"}};
+        if (!display.empty())
+            variables["DISPLAY"] = display;
+        return variables;
+    }
+
+    // The kind of device: ftdi, gpio or ppdev.
+    virtual std::string kind() const = 0;
+
+    // `binary` with its arguments under scripts/emulate.
+    std::vector<std::string> emulated(const std::string& fault, const std::string& binary,
+                                      std::vector<std::string> arguments = {}) const
+    {
+        std::vector<std::string> command{kind(), "--log", log.string()};
+        if (!fault.empty())
+            command.insert(command.end(), {"--fault", fault});
+        command.push_back("--");
+        command.push_back(binary);
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return command;
+    }
+
+    // Waits until the card has told `enough` (a test of all it told so far) or the program is
+    // long past any reasonable delay.
+    template <class Enough> bool waitForCard(Enough enough)
+    {
+        for (int i = 0; i < 3000; ++i) {
+            if (enough(readEvents(log)))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+    bool waitForEvent(const std::string& text)
+    {
+        return waitForCard([&](const std::vector<Event>& events) {
+            return std::any_of(events.begin(), events.end(),
+                               [&](const Event& e) { return e.text == text; });
+        });
+    }
+    std::string remote(const std::string& command) const
+    {
+        return test::exchange(remotePort, command + "\nq\n");
+    }
+
+    TempDir dir;
+    fs::path log = dir.path / "card.log";
+    int remotePort = freeTcpPort();
+};
+
+class OverDevice : public Wire, public testing::WithParamInterface<std::string> {
+protected:
+    std::string kind() const override { return GetParam(); }
+};
+
+const auto kKinds = testing::Values("ftdi", "gpio", "ppdev");
+
+// The libraries in the process for each kind: the real one the program's code calls, and the
+// emulation under it.
+struct Libraries {
+    const char* real;
+    const char* emulation;
+    const char* notLoaded;
+};
+const std::map<std::string, Libraries> kLibraries{
+    {"ftdi", {"/libftdi1.so", "/ftdi-libusb/libusb-1.0.so.0", "/x86_64-linux-gnu/libusb-1.0.so"}},
+    {"gpio", {"/libgpiod.so", "/liborvane_emulated_gpio.so", nullptr}},
+    {"ppdev", {nullptr, "/liborvane_emulated_ppdev.so", nullptr}}};
+
+TEST_P(OverDevice, PowerATypedFrequencyASweepAndShutdownReachTheCardWordForWord)
+{
+    for (const char* tool : {"Xvfb", "xdotool"})
+        if (!onPath(tool))
+            GTEST_SKIP() << tool << " is not installed";
+    const std::string display = ":" + std::to_string(900 + ::getpid() % 90);
+    Program xserver("/usr/bin/Xvfb", {},
+                    {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    const fs::path socket = "/tmp/.X11-unix/X" + display.substr(1);
+    for (int i = 0; i < 500 && !fs::exists(socket); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fs::exists(socket)) << xserver.output();
+
+    Program orvane(SCRIPTS_EMULATE, environment(display),
+                   emulated("", ORVANE_BINARY, {"--port-io", kind()}));
+    // Start-up's first write takes charge of the card's supply.
+    ASSERT_TRUE(waitForCard([](const auto& events) { return !events.empty(); })) << orvane.output();
+    {
+        const Libraries& libraries = kLibraries.at(kind());
+        std::ifstream in("/proc/" +
+                         std::to_string(processWith("XDG_RUNTIME_DIR=" + dir.path.string())) +
+                         "/maps");
+        const std::string maps{std::istreambuf_iterator<char>(in), {}};
+        if (libraries.real)
+            EXPECT_THAT(maps, HasSubstr(libraries.real));
+        EXPECT_THAT(maps, HasSubstr(std::string(ORVANE_DEVICES_DIR) + libraries.emulation));
+        if (libraries.notLoaded)
+            EXPECT_THAT(maps, testing::Not(HasSubstr(libraries.notLoaded)));
+    }
+
+    // PWR has the keyboard focus when the window opens: Space presses it.
+    const std::string xdotool = "DISPLAY=" + display + " xdotool ";
+    run(xdotool + "search --sync --onlyvisible --class orvane windowfocus --sync key space");
+    ASSERT_TRUE(waitForEvent(load(7000000))) << orvane.output();
+    EXPECT_THAT(remote("F 7040000"), testing::StartsWith("RPRT 0\n"));
+    ASSERT_TRUE(waitForEvent(load(7040000))) << orvane.output();
+    // SWP is three tabs on from PWR. Two seconds of the 1 ms sweep are 2000 loads.
+    const auto loadsIn = [](const std::vector<std::string>& events) {
+        std::vector<std::string> loads;
+        std::copy_if(events.begin(), events.end(), std::back_inserter(loads),
+                     [](const std::string& e) { return e.rfind("load", 0) == 0; });
+        return loads;
+    };
+    run(xdotool + "key Tab Tab Tab space");
+    ASSERT_TRUE(waitForCard([&](const std::vector<Event>& events) {
+        return loadsIn(texts(events)).size() >= 2003;
+    })) << orvane.output();
+    EXPECT_EQ(orvane.stop(SIGTERM), 0) << orvane.output();
+
+    const std::vector<Event> events = readEvents(log);
+    const std::vector<std::string> told = texts(events);
+    const std::vector<std::string> loads = loadsIn(told);
+    ASSERT_GE(loads.size(), 2003u);
+    if (kind() == "ftdi") {
+        // The adapter holds each state 4 µs: PWR's zero word takes its update 121 states after
+        // the state that switched the card on.
+        const auto on = std::find_if(events.begin(), events.end(),
+                                     [](const Event& e) { return e.text == "power on"; });
+        ASSERT_NE(on, events.end());
+        EXPECT_NEAR(std::next(on, 2)->micros - on->micros, 121 * 4, 1) << std::next(on, 2)->text;
+    }
+    EXPECT_EQ(std::vector(loads.begin(), loads.begin() + 4),
+              (std::vector<std::string>{"load tuning=0 control=0", load(7000000), load(7040000),
+                                        load(7000000)}))
+        << "PWR (zero word, then the display), the typed frequency, the sweep's start";
+    // Every step of the sweep is the word of 1 Hz more than the one before.
+    std::optional<std::int32_t> previous;
+    for (std::size_t i = 4; i < loads.size(); ++i) {
+        const auto hertz = frequencyOf(loads[i]);
+        ASSERT_TRUE(hertz) << "load " << i << ": " << loads[i];
+        if (previous)
+            EXPECT_EQ(*hertz, *previous + 1) << "load " << i << ": " << loads[i];
+        previous = hertz;
+    }
+    // Nothing on the wire came sooner than the chip allows, the card was on for every load, the
+    // filters were on band 1 for them, and it is switched off last.
+    const auto on = std::find(told.begin(), told.end(), "power on");
+    EXPECT_LT(on, std::find(told.begin(), told.end(), loads.front()));
+    EXPECT_EQ(std::count(on, told.end(), "power off"), 1) << "once, at the end";
+    EXPECT_EQ(told.back(), "power off");
+    for (const std::string& event : told) {
+        EXPECT_TRUE(event.rfind("load", 0) == 0 || event.rfind("power", 0) == 0 ||
+                    event == "band 0" || event == "band 1")
+            << event;
+    }
+}
+
+// A parallel port that went away is not looked for again (PpdevPortIo): not a case here.
+class Unplugged : public OverDevice {};
+
+TEST_P(Unplugged, TheDeviceGoneKeepsThePanelsStateAndTheNextLoadAfterItIsBackReachesTheCard)
+{
+    Program orvane(SCRIPTS_EMULATE, environment(),
+                   emulated("unplug", ORVANE_BINARY, {"--port-io", kind()}));
+    ASSERT_THAT(remote("\\set_powerstat 1"), testing::StartsWith("RPRT 0\n")) << orvane.output();
+    ASSERT_TRUE(waitForEvent(load(7000000))) << orvane.output();
+    // Tuned on, one hertz at a time, until the device has gone and is back.
+    const auto seen = [&](const char* text) {
+        const auto events = texts(readEvents(log));
+        return std::find(events.begin(), events.end(), text) != events.end();
+    };
+    std::int32_t sent = 7039999;
+    while (!seen("fault plugged in again")) {
+        ASSERT_LT(++sent, 7041000) << "the device never came back: " << orvane.output();
+        EXPECT_THAT(remote("F " + std::to_string(sent)), testing::StartsWith("RPRT 0\n"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_THAT(remote("F 7050000"), testing::StartsWith("RPRT 0\n"));
+    ASSERT_TRUE(waitForEvent(load(7050000))) << orvane.output();
+    EXPECT_EQ(orvane.stop(SIGTERM), 0) << orvane.output();
+    EXPECT_THAT(orvane.output(),
+                HasSubstr(kind() == "ftdi" ? "Lost USB adapter FT232R USB UART OV232R01"
+                                           : "Lost GPIO chip gpiochip0"));
+    EXPECT_THAT(orvane.output(), HasSubstr("is back; loads reach the card again."));
+
+    const std::vector<std::string> told = texts(readEvents(log));
+    const auto gone = std::find(told.begin(), told.end(), "fault unplugged");
+    const auto back = std::find(told.begin(), told.end(), "fault plugged in again");
+    ASSERT_LT(gone, back);
+    EXPECT_EQ(*std::next(gone), "power off") << "the card's supply falls with the device";
+    // Back: the power the panel holds first, then the frequency it holds, and nothing between.
+    const auto on = std::find(back, told.end(), "power on");
+    const auto firstLoad = std::find_if(
+        back, told.end(), [](const std::string& event) { return event.rfind("load", 0) == 0; });
+    EXPECT_LT(on, firstLoad);
+    ASSERT_NE(firstLoad, told.end());
+    EXPECT_EQ(*firstLoad, load(sent)) << "the frequency whose load found the adapter back";
+    ASSERT_NE(std::next(firstLoad), told.end());
+    EXPECT_EQ(*std::next(firstLoad), load(7050000));
+    EXPECT_EQ(told.back(), "power off");
+    for (const std::string& event : told)
+        EXPECT_EQ(event.rfind("timing", 0), std::string::npos) << event;
+}
+
+struct FaultCase {
+    const char* kind;
+    const char* fault;
+    const char* told;   // by the emulation
+    const char* notice; // by the program
+};
+
+class DeviceFault : public Wire, public testing::WithParamInterface<FaultCase> {
+protected:
+    std::string kind() const override { return GetParam().kind; }
+};
+
+TEST_P(DeviceFault, IsSaidAndNothingReachesTheCardWhileTheSimulatorStaysOut)
+{
+    const FaultCase& c = GetParam();
+    Program orvane(SCRIPTS_EMULATE, environment(),
+                   emulated(c.fault, ORVANE_BINARY, {"--port-io", kind()}));
+    ASSERT_THAT(remote("\\set_powerstat 1"), testing::StartsWith("RPRT 0\n")) << orvane.output();
+    ASSERT_TRUE(waitForEvent(c.told)) << orvane.output();
+    EXPECT_THAT(remote("F 7040000"), testing::StartsWith("RPRT 0\n"));
+    EXPECT_EQ(orvane.stop(SIGTERM), 0) << orvane.output();
+    EXPECT_EQ(texts(readEvents(log)), std::vector<std::string>{c.told});
+    EXPECT_THAT(orvane.output(), HasSubstr(c.notice));
+    EXPECT_THAT(orvane.output(), testing::Not(HasSubstr("simulat")));
+
+    // Trellin says so on stderr and fails.
+    Program trellin(SCRIPTS_EMULATE, environment(), emulated(c.fault, TRELLIN_BINARY));
+    EXPECT_EQ(trellin.wait(), 1) << trellin.output();
+    EXPECT_THAT(trellin.standardError(), HasSubstr(c.notice));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wire, DeviceFault,
+    testing::Values(
+        FaultCase{"ftdi", "nodevice", "fault no adapter on the bus", "No USB adapter found"},
+        FaultCase{"ftdi", "busy", "fault adapter busy: another program holds its interface",
+                  "is in use by another driver or program"},
+        FaultCase{"ftdi", "nopermission", "fault no permission on the adapter's device node",
+                  "No permission to open USB adapter"},
+        FaultCase{"gpio", "nodevice", "fault no GPIO chip", "No GPIO chip gpiochip0 found"},
+        FaultCase{"gpio", "busy", "fault GPIO lines busy: another consumer holds them",
+                  "GPIO chip gpiochip0 is in use by another driver or program"},
+        FaultCase{"gpio", "nopermission", "fault no permission on /dev/gpiochip0",
+                  "No permission to open GPIO chip gpiochip0"},
+        FaultCase{"ppdev", "nodevice", "fault no parallel port", "No parallel port at 0x378"},
+        FaultCase{"ppdev", "busy", "fault parallel port busy: another driver holds it",
+                  "Cannot use /dev/parport0 (Device or resource busy)"},
+        FaultCase{"ppdev", "nopermission", "fault no permission on /dev/parport0",
+                  "Cannot use /dev/parport0 (Permission denied)"}),
+    [](const testing::TestParamInfo<FaultCase>& info) {
+        return std::string(info.param.kind) + "_" + info.param.fault;
+    });
+
+TEST_P(OverDevice, TrellinSwitchesTheCardOff)
+{
+    Program trellin(SCRIPTS_EMULATE, environment(), emulated("", TRELLIN_BINARY));
+    EXPECT_EQ(trellin.wait(), 0) << trellin.output();
+    EXPECT_EQ(trellin.output(), "");
+    EXPECT_EQ(texts(readEvents(log)), std::vector<std::string>{"power off"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Wire, OverDevice, kKinds);
+INSTANTIATE_TEST_SUITE_P(Wire, Unplugged, testing::Values("ftdi", "gpio"));
+
+} // namespace
+} // namespace orvane::test
