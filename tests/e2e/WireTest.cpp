@@ -292,12 +292,19 @@ TEST_P(Unplugged, TheDeviceGoneKeepsThePanelsStateAndTheNextLoadAfterItIsBackRea
         const auto events = texts(readEvents(log));
         return std::find(events.begin(), events.end(), text) != events.end();
     };
+    // While it is gone a load is no success: an input/output error, not "done".
     std::int32_t sent = 7039999;
+    bool refusedWhileGone = false;
     while (!seen("fault plugged in again")) {
         ASSERT_LT(++sent, 7041000) << "the device never came back: " << orvane.output();
-        EXPECT_THAT(remote("F " + std::to_string(sent)), testing::StartsWith("RPRT 0\n"));
+        const std::string answer = remote("F " + std::to_string(sent));
+        if (seen("fault unplugged") && answer.rfind("RPRT -6\n", 0) == 0)
+            refusedWhileGone = true;
+        else
+            EXPECT_THAT(answer, testing::StartsWith("RPRT 0\n"));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    EXPECT_TRUE(refusedWhileGone);
     EXPECT_THAT(remote("F 7050000"), testing::StartsWith("RPRT 0\n"));
     ASSERT_TRUE(waitForEvent(load(7050000))) << orvane.output();
     EXPECT_EQ(orvane.stop(SIGTERM), 0) << orvane.output();
@@ -342,9 +349,12 @@ TEST_P(DeviceFault, IsSaidAndNothingReachesTheCardWhileTheSimulatorStaysOut)
     const FaultCase& c = GetParam();
     Program orvane(SCRIPTS_EMULATE, environment(),
                    emulated(c.fault, ORVANE_BINARY, {"--port-io", kind()}));
-    ASSERT_THAT(remote("\\set_powerstat 1"), testing::StartsWith("RPRT 0\n")) << orvane.output();
+    // Nothing reached the card, so nothing is claimed: the panel stays off, and station
+    // software hears an input/output error.
+    ASSERT_THAT(remote("\\set_powerstat 1"), testing::StartsWith("RPRT -6\n")) << orvane.output();
     ASSERT_TRUE(waitForEvent(c.told)) << orvane.output();
-    EXPECT_THAT(remote("F 7040000"), testing::StartsWith("RPRT 0\n"));
+    EXPECT_THAT(remote("F 7040000"), testing::StartsWith("RPRT -6\n"));
+    EXPECT_THAT(remote("\\get_powerstat"), testing::StartsWith("0\n"));
     EXPECT_EQ(orvane.stop(SIGTERM), 0) << orvane.output();
     EXPECT_EQ(texts(readEvents(log)), std::vector<std::string>{c.told});
     EXPECT_THAT(orvane.output(), HasSubstr(c.notice));
