@@ -20,6 +20,7 @@ bool PortLink::addressable() const
 
 void PortLink::out(int offset, int value)
 {
+    claim();
     if (addressable() && !m_closed)
         m_io.out32(static_cast<std::uint16_t>(m_config.portBase + offset),
                    static_cast<std::uint8_t>(value));
