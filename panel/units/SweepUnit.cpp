@@ -121,7 +121,8 @@ void SweepUnit::followFrame()
     if (!m_timeline.stepping())
         return;
     learn(m_timeline.progress());
-    // The range may have been saved in the Sweep Range window since.
+    // What changes without a load of its own (the range saved in the Sweep Range window, the
+    // port, the output mode) reaches the steps within a frame.
     m_timeline.update(setup());
     m_frame->startAt(m_clock.now() + FramePacer::kDefaultFrame);
 }

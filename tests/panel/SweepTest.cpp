@@ -1,6 +1,7 @@
 #include "PanelFixture.h"
 #include "panel/ChoiceMenu.h"
 #include "panel/RangeApp.h"
+#include "panel/units/RemoteTuning.h"
 #include "panel/units/SweepUnit.h"
 
 #include <QAction>
@@ -56,6 +57,15 @@ protected:
         }
         return sent;
     }
+    // The frequency one load puts out, decoded by a card of its own.
+    static long long loadedHz(const std::vector<PortWrite>& load, double crystalMHz = 100.0)
+    {
+        SimulatedCard card;
+        card.writeControl(0);
+        for (const PortWrite& write : load)
+            card.writeData(write.value);
+        return std::llround(card.outputMHz(crystalMHz) * 1e6);
+    }
     QAction* rateItem(int ms) { return choice(kSweepRates, ms); }
     QAction* stepItem(int hz) { return choice(kSweepSteps, hz); }
     int checkedRates()
@@ -89,11 +99,7 @@ TEST_F(Sweep, PressSendsTheBandStartThenStepsOneValueEachRate)
         click(sweepButton());
         const auto writes = takeWrites();
         ASSERT_EQ(writes.size(), 2 * 124u) << "the band start, then the first step";
-        SimulatedCard first;
-        first.writeControl(0);
-        for (std::size_t i = 0; i < 124; ++i)
-            first.writeData(writes[i].value);
-        EXPECT_EQ(std::llround(first.outputMHz(100.0) * 1e6), 7000000);
+        EXPECT_EQ(loadedHz({writes.begin(), writes.begin() + 124}), 7000000);
         EXPECT_EQ(sentHz(), c.step == std::string("1") ? 7000001 : 7000010);
 
         EXPECT_EQ(run(static_cast<int>(c.sent.size())), c.sent);
@@ -259,6 +265,50 @@ TEST_F(Sweep, ABandChangeMovesTheSweepIntoTheNewBand)
     EXPECT_EQ(p().model().band().sweepEnd, 14350000);
     takeWrites();
     EXPECT_EQ(run(3), (std::vector<long long>{14000001, 14000002, 14000003}));
+}
+
+TEST_F(Sweep, ASynthesizerChangeWhileSweepingGoesOutFromTheCardsStepAndTheStepsFollowIt)
+{
+    startOn();
+    setRange("7000000", "7300000");
+    click(sweepButton());
+    clock.advance(5);
+    ASSERT_EQ(sentHz(), 7000006);
+    ASSERT_EQ(display(), 7000001) << "the panel has not seen a frame of the sweep yet";
+    takeWrites();
+
+    // An AD9851 on a 30 MHz crystal: the step the card is on is loaded again for the new chip,
+    // not the one the panel showed last.
+    item("mnuSet9851")->trigger();
+    constexpr double kCrystal = 30.0;
+    const std::vector<PortWrite> reloaded = takeWrites();
+    ASSERT_EQ(reloaded.size(), 124u);
+    EXPECT_EQ(loadedHz(reloaded, kCrystal), 7000006);
+    // The sweep goes on for the new chip, on the moment its next step was due.
+    for (long long hz : {7000007, 7000008}) {
+        clock.advance(1);
+        const std::vector<PortWrite> step = takeWrites();
+        ASSERT_EQ(step.size(), 124u);
+        EXPECT_EQ(loadedHz(step, kCrystal), hz);
+    }
+}
+
+TEST_F(Sweep, StationSoftwareReadsTheStepTheCardHoldsOnceAFrame)
+{
+    startOn();
+    // The 17th step after the first reaches the end, just as the first frame ends: the display
+    // then shows the start while the card holds the end.
+    setRange("7000000", "7000018");
+    click(sweepButton());
+    const RemoteTuning& rig = p().remoteTuning();
+    EXPECT_EQ(rig.frequencyHz(), 7000001);
+    nextFrame();
+    ASSERT_EQ(sentHz(), 7000018);
+    EXPECT_EQ(display(), 7000000);
+    EXPECT_EQ(rig.frequencyHz(), 7000018);
+    clock.advance(3);
+    click(sweepButton());
+    EXPECT_EQ(rig.frequencyHz(), 7000003) << "released: the last step, learnt at once";
 }
 
 TEST_F(Sweep, ReleaseRightAfterAWrapKeepsTheOutputAndShowsTheStart)
