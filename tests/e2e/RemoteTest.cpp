@@ -3,15 +3,12 @@
 // the port trace shows the load reaching the (simulated) chip.
 
 #include "Program.h"
-#include "bands/BandFiles.h"
 #include "settings/SettingsStore.h"
 #include "tests/support/TempDir.h"
 
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <thread>
-#include <unistd.h>
 
 namespace orvane::test {
 namespace {
@@ -25,21 +22,10 @@ TEST(HamlibClient, SetsAndReadsTheFrequencyOfTheRealProgram)
             GTEST_SKIP() << tool << " is not installed";
 
     TempDir dir;
-    const int display = 100 + ::getpid() % 800;
-    Program xserver(
-        "/usr/bin/Xvfb", {},
-        {":" + std::to_string(display), "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(display);
-    for (int i = 0; i < 500 && !fs::exists(socket); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(fs::exists(socket)) << xserver.output();
+    const XServer xserver;
+    ASSERT_TRUE(xserver.ready()) << xserver.output();
 
-    BandConfig band;
-    band.bandNumber = 1;
-    band.bandName = padBandName("40m");
-    band.startFreq = 7000000;
-    band.endFreq = 7300000;
-    ASSERT_EQ(writeBandFile(bandFilePath(dir.path / "data" / "Orvane", 1), band), "");
+    write40mBand(dir.path);
     const int port = freeTcpPort();
     {
         SettingsStore settings(dir.path / "config" / "Orvane" / "Orvane.conf",
@@ -50,17 +36,11 @@ TEST(HamlibClient, SetsAndReadsTheFrequencyOfTheRealProgram)
         settings.write("Remote_Port", std::to_string(port));
     }
     const fs::path trace = dir.path / "trace";
-    Program orvane(ORVANE_BINARY, {{"ORVANE_PORTIO", "sim"},
-                                   {"ORVANE_PORT_TRACE", trace.string()},
-                                   {"XDG_CONFIG_HOME", (dir.path / "config").string()},
-                                   {"XDG_DATA_HOME", (dir.path / "data").string()},
-                                   {"XDG_RUNTIME_DIR", dir.path.string()},
-                                   {"DISPLAY", ":" + std::to_string(display)},
-                                   {"QT_QPA_PLATFORM", "xcb"}});
+    Program orvane(ORVANE_BINARY, panelOnX11(dir.path, trace, xserver.display()));
     ASSERT_TRUE(orvane.waitForTrace(trace, 2)) << orvane.output();
 
     // PWR has the keyboard focus when the window opens: Space presses it.
-    const std::string xdotool = "DISPLAY=:" + std::to_string(display) +
+    const std::string xdotool = "DISPLAY=" + xserver.display() +
                                 " xdotool search --sync --onlyvisible --class orvane"
                                 " windowfocus --sync key space";
     run(xdotool);

@@ -3,7 +3,6 @@
 // after whole loads only, and the sweep's steps on the port follow one another without a gap.
 
 #include "Program.h"
-#include "bands/BandFiles.h"
 #include "settings/SettingsStore.h"
 #include "synth/portio/SimulatedCard.h"
 #include "tests/support/TempDir.h"
@@ -14,7 +13,6 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <thread>
-#include <unistd.h>
 
 namespace orvane::test {
 namespace {
@@ -51,15 +49,9 @@ TEST(SweepSignals, EverySignalDuringAMillisecondSweepLeavesThePowerOffLast)
         if (!onPath(tool))
             GTEST_SKIP() << tool << " is not installed";
 
-    const int display = 100 + (::getpid() + 7) % 800;
-    Program xserver(
-        "/usr/bin/Xvfb", {},
-        {":" + std::to_string(display), "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(display);
-    for (int i = 0; i < 500 && !fs::exists(socket); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(fs::exists(socket)) << xserver.output();
-    const std::string xdotool = "DISPLAY=:" + std::to_string(display) + " xdotool ";
+    const XServer xserver(7);
+    ASSERT_TRUE(xserver.ready()) << xserver.output();
+    const std::string xdotool = "DISPLAY=" + xserver.display() + " xdotool ";
 
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -70,12 +62,7 @@ TEST(SweepSignals, EverySignalDuringAMillisecondSweepLeavesThePowerOffLast)
     for (int attempt = 0; attempt < 40; ++attempt) {
         SCOPED_TRACE(testing::Message() << "run " << attempt + 1);
         TempDir dir;
-        BandConfig band;
-        band.bandNumber = 1;
-        band.bandName = padBandName("40m");
-        band.startFreq = 7000000;
-        band.endFreq = 7300000;
-        ASSERT_EQ(writeBandFile(bandFilePath(dir.path / "data" / "Orvane", 1), band), "");
+        write40mBand(dir.path);
         {
             SettingsStore settings(dir.path / "config" / "Orvane" / "Orvane.conf",
                                    [](const std::string&) {});
@@ -85,13 +72,7 @@ TEST(SweepSignals, EverySignalDuringAMillisecondSweepLeavesThePowerOffLast)
             settings.write("SweepTime", "1");
         }
         const fs::path trace = dir.path / "trace";
-        Program orvane(ORVANE_BINARY, {{"ORVANE_PORTIO", "sim"},
-                                       {"ORVANE_PORT_TRACE", trace.string()},
-                                       {"XDG_CONFIG_HOME", (dir.path / "config").string()},
-                                       {"XDG_DATA_HOME", (dir.path / "data").string()},
-                                       {"XDG_RUNTIME_DIR", dir.path.string()},
-                                       {"DISPLAY", ":" + std::to_string(display)},
-                                       {"QT_QPA_PLATFORM", "xcb"}});
+        Program orvane(ORVANE_BINARY, panelOnX11(dir.path, trace, xserver.display()));
         ASSERT_TRUE(orvane.waitForTrace(trace, 2)) << orvane.output();
         // PWR has the keyboard focus when the window opens; SWP is three tabs further on.
         run(xdotool + "search --sync --onlyvisible --class orvane windowfocus --sync key space");
