@@ -1,5 +1,6 @@
 #pragma once
 
+#include "synth/InheritingMutex.h"
 #include "synth/portio/PortIo.h"
 
 #include <mutex>
@@ -14,10 +15,7 @@ public:
     explicit SharedPort(PortIo& inner) : m_inner(inner) {}
 
     // The port kept for the calling thread until the lock goes; writes under it go straight on.
-    [[nodiscard]] std::unique_lock<std::recursive_mutex> hold()
-    {
-        return std::unique_lock(m_mutex);
-    }
+    [[nodiscard]] std::unique_lock<InheritingMutex> hold() { return std::unique_lock(m_mutex); }
 
     void out32(std::uint16_t port, std::uint8_t value) override
     {
@@ -37,7 +35,7 @@ public:
 
 private:
     PortIo& m_inner;
-    mutable std::recursive_mutex m_mutex;
+    mutable InheritingMutex m_mutex{InheritingMutex::Kind::Recursive};
 };
 
 } // namespace orvane

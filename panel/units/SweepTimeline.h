@@ -3,6 +3,7 @@
 #include "panel/model/StepCadence.h"
 #include "panel/model/SweepSequence.h"
 #include "synth/DoTheMath.h"
+#include "synth/InheritingMutex.h"
 #include "synth/PortLink.h"
 #include "synth/SharedPort.h"
 #include "synth/SynthConfig.h"
@@ -79,7 +80,7 @@ private:
 
     SharedPort& m_port;
     Sleeper& m_sleeper;
-    mutable std::mutex m_mutex; // held by the thread while it steps
+    mutable InheritingMutex m_mutex; // held by the thread while it steps
     SweepSetup m_setup;
     PortLink m_link{m_port, m_setup.config};
     SweepProgress m_progress;
