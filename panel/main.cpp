@@ -58,22 +58,26 @@ int main(int argc, char* argv[])
     auto backend = std::make_unique<orvane::PortSwitch>(orvane::openBackend(options, notice));
     orvane::PortSwitch& portSwitch = *backend;
     const auto port = orvane::withTrace(std::move(backend), options, notice);
+    // The port as the panel shares it with the card's timeline; set once the panel exists.
+    orvane::SharedPort* shared = nullptr;
     orvane::PortChoice choice{[] { return orvane::libFtdiBitBang()->list(); },
                               [] { return orvane::libGpiodLines("orvane")->list(); },
                               [&](const orvane::PortIoOptions& chosen) {
+                                  const auto held = shared->hold();
                                   portSwitch.use(orvane::openBackend(chosen, notice));
                               },
                               options};
     orvane::QtClock clock;
     orvane::FrontPanel panel(
         {*port, clock, system, settings, orvane::defaultBandFolder(), &choice});
+    shared = &panel.model().port();
     system.setParentWindow(&panel);
     QObject::connect(&system, &orvane::QtSystemServices::noticed, &panel,
                      &orvane::FrontPanel::showNotice);
 
     // The trace reaches its file at the end of every event, so another process can follow it.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                     [&] { port->flush(); });
+                     [&] { shared->flush(); });
     orvane::closeOnTerminationSignals(panel);
     orvane::crash::switchCardOffOnFatalSignals();
 
@@ -86,6 +90,6 @@ int main(int argc, char* argv[])
     panel.startUp();
     panel.show();
     const int status = QApplication::exec();
-    port->flush();
+    shared->flush();
     return status;
 }

@@ -22,6 +22,7 @@ bool PortLink::addressable() const
 
 bool PortLink::out(int offset, int value)
 {
+    claim();
     if (!addressable() || m_closed)
         return m_wentOut = false;
     // Where a crash must switch the card off: the port it was last written on.

@@ -5,6 +5,7 @@
 #include "synth/portio/PortIo.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace orvane {
 
@@ -25,8 +26,22 @@ public:
     // The band lines for band 1..15, or 0 before any band is active. Reaches the port with the
     // next write of any operation.
     void setBand(int bandNumber) { m_bandCode = bandNumber * 8; }
+    int band() const { return m_bandCode / 8; }
     int bandCode() const { return m_bandCode; }
     int dataBit() const { return m_dataBit; }
+    // The last data bit as another link on the same port left it: the next pulse repeats it.
+    void setDataBit(int bit) { m_dataBit = bit; }
+
+    // Called before every write of this link, and by claim(): another writer to the same card
+    // (the card's timeline) stops and hands the port over first.
+    void setBeforeUse(std::function<void()> yield) { m_beforeUse = std::move(yield); }
+    // The port is about to be used for a decision taken on this link's side: the other writer
+    // yields it now, before anything of the decision is worked out.
+    void claim()
+    {
+        if (m_beforeUse)
+            m_beforeUse();
+    }
 
     void clockBit();
     void strobeUpdate();
@@ -51,6 +66,7 @@ private:
     int m_dataBit = 0;
     bool m_closed = false;
     bool m_wentOut = false;
+    std::function<void()> m_beforeUse;
 };
 
 } // namespace orvane

@@ -1,54 +1,21 @@
 #include "QtClock.h"
 
+#include "ThreadPriority.h"
+
 #include <QDateTime>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <limits>
-#include <sched.h>
-#include <sys/syscall.h>
+#include <mutex>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
 namespace orvane {
 
 namespace {
-
-// The kernel's sched_attr in its first form: glibc before 2.41 declares none, and the kernel's
-// header clashes with glibc's sched_param.
-struct SchedAttr {
-    std::uint32_t size;
-    std::uint32_t policy;
-    std::uint64_t flags;
-    std::int32_t nice;
-    std::uint32_t priority;
-    std::uint64_t runtime; // for SCHED_OTHER: the slice asked for, in nanoseconds
-    std::uint64_t deadline;
-    std::uint64_t period;
-};
-
-// The slice a thread that keeps a cadence asks the scheduler for: the shortest it grants.
-constexpr std::uint64_t kShortSliceNs = 100'000;
-
-// A thread that waits for due moments asks the scheduler for short slices. When every processor
-// is busy, a thread woken with the usual slice of a few milliseconds waits until another
-// process's slice has run out, and a millisecond cadence loses steps; one with a short slice
-// is run at once. Its share of the processor stays what it was; only when it gets it changes,
-// and no privilege is needed. Kernels before 6.12 ignore the request; a thread under another
-// policy (real-time, batch, idle) is left as it is, and so is its nice value.
-void askForShortSlices()
-{
-    thread_local bool asked = false;
-    if (asked)
-        return;
-    asked = true;
-    SchedAttr attr{};
-    if (::syscall(SYS_sched_getattr, 0, &attr, sizeof attr, 0) != 0 || attr.policy != SCHED_OTHER)
-        return;
-    attr.runtime = kShortSliceNs;
-    ::syscall(SYS_sched_setattr, 0, &attr, 0);
-}
 
 // Intervals run on a precise QTimer. A due moment runs on a timerfd: the event loop wakes when
 // the kernel marks it readable, to the microsecond, whereas a QTimer's wait is rounded up to
@@ -172,7 +139,45 @@ private:
     std::unique_ptr<QSocketNotifier> m_notifier;
 };
 
+// Sleeps on a condition variable with an absolute moment on CLOCK_MONOTONIC (steady_clock), so
+// the wake-up is the kernel's timer, to the microsecond, and wake() cuts it short.
+class SteadySleeper final : public Sleeper {
+public:
+    std::chrono::steady_clock::time_point now() const override
+    {
+        return std::chrono::steady_clock::now();
+    }
+    void sleepUntil(std::chrono::steady_clock::time_point due) override
+    {
+        std::unique_lock lock(m_mutex);
+        const auto woken = [this] { return m_wakeRequested; };
+        if (due == std::chrono::steady_clock::time_point::max())
+            m_woken.wait(lock, woken); // nothing due: until woken
+        else
+            m_woken.wait_until(lock, due, woken);
+        m_wakeRequested = false;
+    }
+    void wake() override
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_wakeRequested = true;
+        }
+        m_woken.notify_one();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_woken;
+    bool m_wakeRequested = false;
+};
+
 } // namespace
+
+std::unique_ptr<Sleeper> QtClock::createSleeper()
+{
+    return std::make_unique<SteadySleeper>();
+}
 
 std::unique_ptr<Timer> QtClock::createTimer()
 {

@@ -8,6 +8,7 @@ namespace orvane {
 class QtClock final : public Clock {
 public:
     std::unique_ptr<Timer> createTimer() override;
+    std::unique_ptr<Sleeper> createSleeper() override;
     std::chrono::steady_clock::time_point now() const override
     {
         return std::chrono::steady_clock::now();

@@ -36,6 +36,18 @@ public:
     std::function<void()> onTick;
 };
 
+// Waits on a thread of its own for due moments on the steady clock: the card's timeline, which
+// must not wait for the window. Only the thread that sleeps calls sleepUntil().
+class Sleeper {
+public:
+    virtual ~Sleeper() = default;
+    virtual std::chrono::steady_clock::time_point now() const = 0;
+    // Returns at `due`, or earlier when wake() was called since the last return.
+    virtual void sleepUntil(std::chrono::steady_clock::time_point due) = 0;
+    // From any thread: the sleeper returns now, or at once from its next sleep.
+    virtual void wake() = 0;
+};
+
 // Where timers and the time come from, for the panel and the display alike: precise Qt timers,
 // the steady clock and the computer's local time in the program, a manual clock in tests.
 class Clock {
@@ -43,6 +55,8 @@ public:
     virtual ~Clock() = default;
     // A disabled timer with interval 0 and no onTick.
     virtual std::unique_ptr<Timer> createTimer() = 0;
+    // A sleeper on the same time as the timers.
+    virtual std::unique_ptr<Sleeper> createSleeper() = 0;
     virtual std::chrono::steady_clock::time_point now() const = 0;
     // The local date and time now, for what shows the time of day.
     virtual LocalTime localTime() const = 0;

@@ -11,7 +11,7 @@
 namespace orvane {
 
 PanelModel::PanelModel(PortIo& port, std::filesystem::path bandFolder, QObject* parent)
-    : QObject(parent), m_bands(std::move(bandFolder)), m_link(port, m_config)
+    : QObject(parent), m_bands(std::move(bandFolder)), m_port(port), m_link(m_port, m_config)
 {
     m_areas[index(TextArea::StandByBox)].text = tr("Standby");
     m_areas[index(TextArea::SweepBox)].text = tr("Step 1Hz");
@@ -28,11 +28,20 @@ void PanelModel::setDisplayValue(double hertz)
     emit displayValueChanged(hertz);
 }
 
-std::int32_t PanelModel::displayHertz() const
+namespace {
+
+std::int32_t wholeHertz(double hertz)
 {
     // The display holds at most nine digits; anything beyond 32 bits is clamped, not undefined.
     const double limit = std::numeric_limits<std::int32_t>::max();
-    return toHertz(std::clamp(m_displayValue, -limit - 1, limit)).value_or(0);
+    return toHertz(std::clamp(hertz, -limit - 1, limit)).value_or(0);
+}
+
+} // namespace
+
+std::int32_t PanelModel::displayHertz() const
+{
+    return wholeHertz(m_displayValue);
 }
 
 void PanelModel::setAreaText(TextArea which, const QString& text)
@@ -60,12 +69,23 @@ void PanelModel::raiseArea(TextArea which)
 
 bool PanelModel::tune(Send when)
 {
-    m_vfoFreqMHz = calcVfoFreq(m_displayValue, m_band.bandOffset, m_band.bandCorrection);
-    if (when == Send::IfPositive && !(m_vfoFreqMHz > 0))
+    // A sweep running on the card's timeline stops first, so that this load works from where
+    // the card is and is the next one on the port.
+    m_link.claim();
+    const double vfo = calcVfoFreq(m_displayValue, m_band.bandOffset, m_band.bandCorrection);
+    if (when == Send::IfPositive && !(vfo > 0)) {
+        m_vfoFreqMHz = vfo;
         return false;
-    m_lastLoad = doTheMath(m_vfoFreqMHz, m_config, m_link);
+    }
+    return learnLoad(m_displayValue, vfo, doTheMath(vfo, m_config, m_link));
+}
+
+bool PanelModel::learnLoad(double displayHz, double vfoFreqMHz, const LoadResult& load)
+{
+    m_vfoFreqMHz = vfoFreqMHz;
+    m_lastLoad = load;
     if (m_lastLoad.sent())
-        m_lastLoadedHz = displayHertz();
+        m_lastLoadedHz = wholeHertz(displayHz);
     showRefusal(!m_lastLoad.sent());
     emit loadAttempted(m_lastLoad);
     return m_lastLoad.sent();

@@ -6,6 +6,7 @@
 #include "bands/BandTable.h"
 #include "synth/DoTheMath.h"
 #include "synth/PortLink.h"
+#include "synth/SharedPort.h"
 #include "synth/SynthConfig.h"
 
 #include <QObject>
@@ -57,6 +58,8 @@ public:
     BandTable& bands() { return m_bands; }
     const BandTable& bands() const { return m_bands; }
     PortLink& link() { return m_link; }
+    // The port under the link, shared with the card's timeline.
+    SharedPort& port() { return m_port; }
 
     // The display register, and the register as a whole number of hertz (nearest, ties to
     // even; beyond 32 bits clamped).
@@ -97,6 +100,9 @@ public:
     void accept(double hertz);
     double vfoFreqMHz() const { return m_vfoFreqMHz; }
     const LoadResult& lastLoad() const { return m_lastLoad; }
+    // A load of `displayHz` (at `vfoFreqMHz`) that was attempted on the card's timeline: the
+    // panel learns it as if tune() had made it. True when it went out.
+    bool learnLoad(double displayHz, double vfoFreqMHz, const LoadResult& load);
     // The display value of the last load that went out.
     std::int32_t lastLoadedHz() const { return m_lastLoadedHz; }
 
@@ -167,6 +173,7 @@ private:
     ActiveBandRegisters m_band;
     SynthConfig m_config;
     BandTable m_bands;
+    SharedPort m_port;
     PortLink m_link;
     double m_displayValue = 0;
     Separators m_separators;

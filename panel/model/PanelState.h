@@ -25,7 +25,6 @@ struct PanelState {
     bool standbyTextShown = false;
     bool overRange = false;
     bool underRange = false;
-    bool sweepStepDue = false; // the next sweep step may be taken
     bool autoHideOn = true;
     int autoHideDelay = 60000;
 };

@@ -69,9 +69,10 @@ std::int32_t RemoteTuning::frequencyHz() const
     // The display is the panel's frequency register, on or off: switched off it holds what PWR
     // will load. A half-typed entry, or the blinking limit of a refused one, is not a frequency
     // yet: the card stays on its last load until ENTER. Nor is a frequency whose load was
-    // refused (the port not reached, a frequency the chip cannot make).
-    if (m_model.switchedOn() &&
-        (m_handlers.entryOpen() || m_model.blinking() || !m_model.lastLoad().sent()))
+    // refused (the port not reached, a frequency the chip cannot make). A sweep's display shows
+    // the start again while the card still holds the end: the card's step is the answer.
+    if (m_model.switchedOn() && (m_handlers.entryOpen() || m_model.blinking() ||
+                                 !m_model.lastLoad().sent() || m_model.mode() == PanelMode::Sweep))
         return m_model.lastLoadedHz();
     return m_model.displayHertz();
 }

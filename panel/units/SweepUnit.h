@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/model/StepCadence.h"
+#include "SweepTimeline.h"
 
 #include <chrono>
 #include <memory>
@@ -9,12 +9,19 @@ namespace orvane {
 
 class Clock;
 class PanelModel;
+class Sleeper;
 class Timer;
 
 // SWP: the VFO as a sweep generator. From the sweep start the output climbs by the chosen step
 // at the chosen rate, returns to the start after the end, and goes on until SWP is released. The
 // step and rate come from Program > Sweep; the range from the Sweep Range window, and from every
 // band activation.
+//
+// The steps after the first run on the card's timeline, a thread of their own; the panel learns
+// where the sweep stands once a screen frame. Whatever else the panel sends while sweeping (a
+// band or synthesizer change) stops the timeline before it is worked out and hands the sweep back
+// to it afterwards; anything that ends the sweep (SWP released, a mode change, power-off, the end
+// of the run) stops it before a word of its own reaches the port.
 class SweepUnit {
 public:
     SweepUnit(PanelModel& model, Clock& clock);
@@ -22,8 +29,6 @@ public:
 
     // SWP pressed or released by the user.
     void sweepClick(bool pressed);
-    // At most one step: the display moves on by the step and is sent, when one is due.
-    void sweepNextStep();
     // A step item chosen (or the stored step restored at start-up).
     void setStepSize(int hertz);
     // A rate item chosen (or restored). A running sweep keeps the step it is waiting for where it
@@ -31,18 +36,33 @@ public:
     void setRate(int milliseconds);
 
     bool stepPending() const;
+    // What the timeline's thread got from the scheduler.
+    ThreadPriority priority() const { return m_timeline.priority(); }
 
 private:
-    void takeStep(bool first);
+    void takeFirstStep();
     void showCaption();
-    // The sweep ended: no further step.
-    void stopTimer();
+    SweepSetup setup();
     std::chrono::milliseconds rate() const;
+    // Hands the sweep to the timeline, from the display value on.
+    void resume(const StepCadence& cadence, StepCadence::TimePoint due);
+    // The panel is about to write: the timeline stops and the panel takes over from its last step.
+    void yieldCard();
+    // Once a frame: the panel learns the timeline's last step, and the timeline the panel's setup.
+    void followFrame();
+    void learn(const SweepProgress& progress);
+    // The sweep ended: no further step.
+    void end();
 
     PanelModel& m_model;
     Clock& m_clock;
-    std::unique_ptr<Timer> m_nextStep; // Timer7
-    StepCadence m_cadence;
+    std::unique_ptr<Sleeper> m_sleeper;
+    SweepTimeline m_timeline;
+    std::unique_ptr<Timer> m_frame;
+    // Handed back by yieldCard(), to be resumed once the panel's write is done.
+    std::optional<SweepProgress> m_yielded;
+    std::uint64_t m_learnedSteps = 0;
+    double m_learnedDisplay = 0;
 };
 
 } // namespace orvane

@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "bands/BandFiles.h"
 #include "synth/portio/SimulatedCard.h"
 
 #include <arpa/inet.h>
@@ -11,6 +12,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sstream>
+#include <stdexcept>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
@@ -247,6 +249,51 @@ std::string Program::standardError() const
 std::string Program::output() const
 {
     return standardOutput() + standardError();
+}
+
+namespace {
+int displayNumber(int offset)
+{
+    return 100 + (::getpid() + offset) % 800;
+}
+} // namespace
+
+XServer::XServer(int offset)
+    : m_display(":" + std::to_string(displayNumber(offset))),
+      m_xvfb("/usr/bin/Xvfb", {}, {m_display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"})
+{
+    const fs::path socket = "/tmp/.X11-unix/X" + m_display.substr(1);
+    for (int i = 0; i < 500 && !fs::exists(socket); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+bool XServer::ready() const
+{
+    return fs::exists("/tmp/.X11-unix/X" + m_display.substr(1));
+}
+
+void write40mBand(const fs::path& home)
+{
+    BandConfig band;
+    band.bandNumber = 1;
+    band.bandName = padBandName("40m");
+    band.startFreq = 7000000;
+    band.endFreq = 7300000;
+    const std::string error = writeBandFile(bandFilePath(home / "data" / "Orvane", 1), band);
+    if (!error.empty())
+        throw std::runtime_error(error);
+}
+
+std::map<std::string, std::string> panelOnX11(const fs::path& home, const fs::path& trace,
+                                              const std::string& display)
+{
+    return {{"ORVANE_PORTIO", "sim"},
+            {"ORVANE_PORT_TRACE", trace.string()},
+            {"XDG_CONFIG_HOME", (home / "config").string()},
+            {"XDG_DATA_HOME", (home / "data").string()},
+            {"XDG_RUNTIME_DIR", home.string()},
+            {"DISPLAY", display},
+            {"QT_QPA_PLATFORM", "xcb"}};
 }
 
 } // namespace orvane::test

@@ -76,4 +76,28 @@ private:
     bool m_running = false;
 };
 
+// An X server of the test's own (Xvfb) on a display number of its own, up once constructed.
+class XServer {
+public:
+    // `offset` keeps two servers of the same test process apart.
+    explicit XServer(int offset = 0);
+    bool ready() const;
+    // ":<number>", as DISPLAY takes it.
+    const std::string& display() const { return m_display; }
+    std::string output() const { return m_xvfb.output(); }
+
+private:
+    std::string m_display;
+    Program m_xvfb;
+};
+
+// Writes the band file of slot 1 into `home`'s data folder: 40 m, 7,000,000 to 7,300,000 Hz.
+void write40mBand(const std::filesystem::path& home);
+
+// The environment of the real orvane on the simulated card with its port traced to `trace`, its
+// settings, data and runtime folders under `home`, on the X server at `display`.
+std::map<std::string, std::string> panelOnX11(const std::filesystem::path& home,
+                                              const std::filesystem::path& trace,
+                                              const std::string& display);
+
 } // namespace orvane::test

@@ -1,6 +1,7 @@
 #include "PanelFixture.h"
 #include "panel/ChoiceMenu.h"
 #include "panel/RangeApp.h"
+#include "panel/units/RemoteTuning.h"
 #include "panel/units/SweepUnit.h"
 
 #include <QAction>
@@ -44,22 +45,26 @@ protected:
         range->endBox->setText(end);
         click(range->saveButton);
     }
-    // One value sent per millisecond, and the display after each, for `ticks` milliseconds.
-    struct Trace {
-        std::vector<long long> sent;
-        std::vector<double> shown;
-    };
-    Trace run(int ticks, int everyMs = 1)
+    // One value sent per tick of `everyMs`, for `ticks` ticks.
+    std::vector<long long> run(int ticks, int everyMs = 1)
     {
-        Trace trace;
+        std::vector<long long> sent;
         for (int i = 0; i < ticks; ++i) {
             clock.advance(everyMs);
             const auto writes = takeWrites();
             EXPECT_EQ(writes.size(), 124u) << "one load a tick, at tick " << i;
-            trace.sent.push_back(sentHz());
-            trace.shown.push_back(display());
+            sent.push_back(sentHz());
         }
-        return trace;
+        return sent;
+    }
+    // The frequency one load puts out, decoded by a card of its own.
+    static long long loadedHz(const std::vector<PortWrite>& load, double crystalMHz = 100.0)
+    {
+        SimulatedCard card;
+        card.writeControl(0);
+        for (const PortWrite& write : load)
+            card.writeData(write.value);
+        return std::llround(card.outputMHz(crystalMHz) * 1e6);
     }
     QAction* rateItem(int ms) { return choice(kSweepRates, ms); }
     QAction* stepItem(int hz) { return choice(kSweepSteps, hz); }
@@ -74,16 +79,16 @@ protected:
 
 TEST_F(Sweep, PressSendsTheBandStartThenStepsOneValueEachRate)
 {
+    // The display follows the steps once a frame; released, it shows where the sweep stands.
     struct Case {
         const char* step;
         std::vector<long long> sent;
-        std::vector<double> shown;
+        double shownAtRelease;
     };
     const Case cases[] = {
-        {"1",
-         {7000002, 7000003, 7000004, 7000005, 7000001, 7000002, 7000003, 7000004, 7000005},
-         {7000002, 7000003, 7000004, 7000000, 7000001, 7000002, 7000003, 7000004, 7000000}},
-        {"10", {7000010, 7000010, 7000010}, {7000000, 7000000, 7000000}},
+        {"1", {7000002, 7000003, 7000004, 7000005, 7000001, 7000002, 7000003, 7000004}, 7000004},
+        {"1", {7000002, 7000003, 7000004, 7000005}, 7000000},
+        {"10", {7000010, 7000010, 7000010}, 7000000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
@@ -94,16 +99,12 @@ TEST_F(Sweep, PressSendsTheBandStartThenStepsOneValueEachRate)
         click(sweepButton());
         const auto writes = takeWrites();
         ASSERT_EQ(writes.size(), 2 * 124u) << "the band start, then the first step";
-        SimulatedCard first;
-        first.writeControl(0);
-        for (std::size_t i = 0; i < 124; ++i)
-            first.writeData(writes[i].value);
-        EXPECT_EQ(std::llround(first.outputMHz(100.0) * 1e6), 7000000);
+        EXPECT_EQ(loadedHz({writes.begin(), writes.begin() + 124}), 7000000);
         EXPECT_EQ(sentHz(), c.step == std::string("1") ? 7000001 : 7000010);
 
-        const Trace trace = run(static_cast<int>(c.sent.size()));
-        EXPECT_EQ(trace.sent, c.sent);
-        EXPECT_EQ(trace.shown, c.shown);
+        EXPECT_EQ(run(static_cast<int>(c.sent.size())), c.sent);
+        click(sweepButton());
+        EXPECT_EQ(display(), c.shownAtRelease);
         EXPECT_EQ(p().model().state().vfoRegister, 7040000)
             << "the sweep never touches the register";
     }
@@ -179,13 +180,13 @@ TEST_F(Sweep, RateAndStepChangesTakeEffectInTheRunningSweep)
     clock.advance(1);
     EXPECT_EQ(sentHz(), 7000002);
     takeWrites();
-    EXPECT_EQ(run(3, 10).sent, (std::vector<long long>{7000003, 7000004, 7000005}));
+    EXPECT_EQ(run(3, 10), (std::vector<long long>{7000003, 7000004, 7000005}));
 
     // A new step size is used by the very next step.
     stepItem(100)->trigger();
     EXPECT_EQ(sweepBox()->text(), "Sweep 100 Hz/10 msec");
     EXPECT_EQ(settings.read("SweepStep"), "100");
-    EXPECT_EQ(run(2, 10).sent, (std::vector<long long>{7000105, 7000205}));
+    EXPECT_EQ(run(2, 10), (std::vector<long long>{7000105, 7000205}));
 
     for (int ms : {1000, 10}) {
         rateItem(ms)->trigger();
@@ -263,7 +264,51 @@ TEST_F(Sweep, ABandChangeMovesTheSweepIntoTheNewBand)
     EXPECT_EQ(p().model().band().sweepStart, 14000000);
     EXPECT_EQ(p().model().band().sweepEnd, 14350000);
     takeWrites();
-    EXPECT_EQ(run(3).sent, (std::vector<long long>{14000001, 14000002, 14000003}));
+    EXPECT_EQ(run(3), (std::vector<long long>{14000001, 14000002, 14000003}));
+}
+
+TEST_F(Sweep, ASynthesizerChangeWhileSweepingGoesOutFromTheCardsStepAndTheStepsFollowIt)
+{
+    startOn();
+    setRange("7000000", "7300000");
+    click(sweepButton());
+    clock.advance(5);
+    ASSERT_EQ(sentHz(), 7000006);
+    ASSERT_EQ(display(), 7000001) << "the panel has not seen a frame of the sweep yet";
+    takeWrites();
+
+    // An AD9851 on a 30 MHz crystal: the step the card is on is loaded again for the new chip,
+    // not the one the panel showed last.
+    item("mnuSet9851")->trigger();
+    constexpr double kCrystal = 30.0;
+    const std::vector<PortWrite> reloaded = takeWrites();
+    ASSERT_EQ(reloaded.size(), 124u);
+    EXPECT_EQ(loadedHz(reloaded, kCrystal), 7000006);
+    // The sweep goes on for the new chip, on the moment its next step was due.
+    for (long long hz : {7000007, 7000008}) {
+        clock.advance(1);
+        const std::vector<PortWrite> step = takeWrites();
+        ASSERT_EQ(step.size(), 124u);
+        EXPECT_EQ(loadedHz(step, kCrystal), hz);
+    }
+}
+
+TEST_F(Sweep, StationSoftwareReadsTheStepTheCardHoldsOnceAFrame)
+{
+    startOn();
+    // The 17th step after the first reaches the end, just as the first frame ends: the display
+    // then shows the start while the card holds the end.
+    setRange("7000000", "7000018");
+    click(sweepButton());
+    const RemoteTuning& rig = p().remoteTuning();
+    EXPECT_EQ(rig.frequencyHz(), 7000001);
+    nextFrame();
+    ASSERT_EQ(sentHz(), 7000018);
+    EXPECT_EQ(display(), 7000000);
+    EXPECT_EQ(rig.frequencyHz(), 7000018);
+    clock.advance(3);
+    click(sweepButton());
+    EXPECT_EQ(rig.frequencyHz(), 7000003) << "released: the last step, learnt at once";
 }
 
 TEST_F(Sweep, ReleaseRightAfterAWrapKeepsTheOutputAndShowsTheStart)
@@ -296,7 +341,7 @@ TEST_F(Sweep, StoredStepAndRateCheckTheirItemsAndValuesOffTheMenuStillCount)
     EXPECT_EQ(sweepBox()->text(), "/10 msec") << "no step caption for a step not on the menu";
     EXPECT_EQ(sentHz(), 7000007);
     takeWrites();
-    EXPECT_EQ(run(1, 10).sent, (std::vector<long long>{7000014}));
+    EXPECT_EQ(run(1, 10), (std::vector<long long>{7000014}));
 }
 
 TEST_F(Sweep, RangeWindowShowsTheRangeAndSavesWholeHertz)

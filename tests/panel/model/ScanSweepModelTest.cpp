@@ -59,13 +59,12 @@ TEST(SweepModel, StepsThroughTheRangeAndWrapsToTheStart)
     struct Case {
         int step;
         std::vector<long long> sent; // after each 1 ms tick
-        std::vector<double> shown;
+        double shownAtRelease;
     };
     const Case cases[] = {
-        {1,
-         {7000002, 7000003, 7000004, 7000005, 7000001, 7000002},
-         {7000002, 7000003, 7000004, 7000000, 7000001, 7000002}},
-        {10, {7000010, 7000010, 7000010}, {7000000, 7000000, 7000000}},
+        {1, {7000002, 7000003, 7000004, 7000005, 7000001, 7000002}, 7000002},
+        {1, {7000002, 7000003, 7000004, 7000005}, 7000000},
+        {10, {7000010, 7000010, 7000010}, 7000000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
@@ -81,10 +80,10 @@ TEST(SweepModel, StepsThroughTheRangeAndWrapsToTheStart)
         for (std::size_t i = 0; i < c.sent.size(); ++i) {
             panel.clock.advance(1);
             EXPECT_EQ(panel.sentHz(), c.sent[i]) << "tick " << i;
-            EXPECT_EQ(panel.model.displayValue(), c.shown[i]) << "tick " << i;
         }
         const int loads = panel.loads();
         panel.press("X");
+        EXPECT_EQ(panel.model.displayValue(), c.shownAtRelease);
         panel.clock.advance(100);
         EXPECT_EQ(panel.loads(), loads) << "released: nothing more is sent";
         EXPECT_TRUE(panel.model.area(TextArea::StepBox).shown);
