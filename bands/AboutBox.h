@@ -5,7 +5,7 @@
 
 namespace orvane {
 
-// Help > About Orvane: a box with the version line, no icon and a single OK.
+// Help > About Orvane: a box with the version line and the licences, no icon and a single OK.
 std::unique_ptr<QMessageBox> makeAboutBox(QWidget* parent);
 
 // Shows the About box over `parent` and waits for OK.

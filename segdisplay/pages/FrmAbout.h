@@ -1,6 +1,6 @@
 #pragma once
 
-// The control's About window: what Glintar is, its version, and an OK button.
+// The control's About window: what Glintar is, its version, its licence, and an OK button.
 
 #include <QDialog>
 

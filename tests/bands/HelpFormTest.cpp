@@ -276,7 +276,7 @@ TEST(HelpForm, ManualTellsHowToWireReachAndTryTheCard)
         EXPECT_TRUE(text.contains(QString::fromUtf8(needed))) << needed;
 }
 
-TEST(AboutBox, CarriesTheVersionLineAndOnlyOk)
+TEST(AboutBox, CarriesTheVersionLineTheLicencesAndOnlyOk)
 {
     const auto box = makeAboutBox(nullptr);
     EXPECT_EQ(box->windowTitle(), "Orvane V2.4.1");
@@ -284,6 +284,9 @@ TEST(AboutBox, CarriesTheVersionLineAndOnlyOk)
     EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
     EXPECT_FALSE(box->text().isEmpty());
     EXPECT_FALSE(box->text().contains('\n')) << "a one-line notice";
+    EXPECT_TRUE(box->informativeText().contains("(GPL-3.0-or-later)"));
+    EXPECT_TRUE(box->informativeText().contains("libglintar is under the GNU Lesser General "
+                                                "Public License, version 3 or later"));
 }
 
 } // namespace
