@@ -54,6 +54,13 @@ enum class After {
     AlwaysRepaint,        // full repaint whatever AutoRedraw says
 };
 
+// The clock a display's timers run on, behind the constructor the library's tests use: the
+// public header names the type without saying what it holds.
+class TimeSource {
+public:
+    std::shared_ptr<orvane::Clock> clock;
+};
+
 class GlintarPrivate {
 public:
     GlintarPrivate(Glintar* q, std::shared_ptr<orvane::Clock> clock);

@@ -25,6 +25,8 @@ libdir=$(dirname "$lib")
 headers=$(cd "$prefix/include/Glintar" && ls | tr '\n' ' ')
 [ "$headers" = "ControlRegistry.h Glintar.h PropertyBag.h glintar_export.h " ] ||
   fail "installed headers are: $headers"
+# The headers are the library's own: nothing in them names the program it was made for.
+! grep -il 'orvane' "$prefix/include/Glintar/"* || fail "the public headers above name Orvane"
 
 consumer() { # <name> <extra cmake arguments...>
   local dir="$scratch/$1"

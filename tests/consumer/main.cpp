@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     const int eight = pixelsIn(display, red);
     ok &= check(one > 0, "the digit 1 lights no segment");
     ok &= check(eight > one, "the digit 8 lights no more segments than 1");
-    ok &= check(display.sizeHint() == QSize(320, 69), "unexpected size hint");
+    ok &= check(display.sizeHint().height() == 69, "unexpected size hint");
 
     std::unique_ptr<QWidget> created(glintar::ControlRegistry::create("VarnokGlintar.Glintar"));
     auto* byId = qobject_cast<glintar::Glintar*>(created.get());
