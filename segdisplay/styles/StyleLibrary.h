@@ -42,6 +42,10 @@ StyleFileContents salvageStyleFile(std::string_view file);
 // A file holding the header and this one style, replacing whatever the file held.
 bool exportStyle(const std::filesystem::path& file, const StyleRecord& style);
 
+// Copies the style file `from` to `to` byte for byte through the checked save; false when `from`
+// cannot be read or `to` cannot be written.
+bool copyStyleFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
 class StyleLibrary {
 public:
     static constexpr const char* kFileName = "Glintar.varnok";
