@@ -22,6 +22,7 @@ class ChoiceMenu;
 class Clock;
 class DisplayControl;
 class KeyboardUnit;
+class NoticeLine;
 class KeypadUnit;
 class LatchKey;
 class MemoryUnit;
@@ -144,7 +145,7 @@ private:
     QAction* m_sweepRangeItem = nullptr; // mnuSweepRange
     QAction* m_helpItem = nullptr;       // mnuDDSHelp
     QAction* m_aboutItem = nullptr;      // mnuAbout
-    QLabel* m_noticeLine = nullptr;
+    NoticeLine* m_noticeLine = nullptr;
     QLabel* m_noBandLine = nullptr;
 
     // Feature units.

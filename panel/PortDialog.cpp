@@ -164,6 +164,8 @@ void PortDialog::refresh()
     if (!m_entries.empty())
         m_list->setCurrentRow(0);
     showSelected();
+    if (!m_inUse)
+        m_inUseLabel->setText(parallelPortInUse()); // the backend may have fallen back since
 }
 
 void PortDialog::showSelected()
@@ -240,12 +242,18 @@ void PortDialog::useParallelPort()
     setInUse(false, {});
 }
 
+QString PortDialog::parallelPortInUse() const
+{
+    if (m_choice.simulated && m_choice.simulated())
+        return tr("In use: the simulated daughtercard, as no parallel port can be used.");
+    return tr("In use: the parallel port chosen in the Port menu.");
+}
+
 void PortDialog::setInUse(bool inUse, const QString& what)
 {
     m_inUse = inUse;
     m_item->setChecked(inUse);
-    m_inUseLabel->setText(inUse ? tr("In use: %1").arg(what)
-                                : tr("In use: the parallel port chosen in the Port menu."));
+    m_inUseLabel->setText(inUse ? tr("In use: %1").arg(what) : parallelPortInUse());
     emit adapterInUseChanged(inUse);
 }
 

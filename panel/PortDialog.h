@@ -54,6 +54,8 @@ private:
     bool useSelected();
     void useParallelPort();
     void setInUse(bool inUse, const QString& what);
+    // What drives the card while no adapter is in use: the parallel port, or the simulated card.
+    QString parallelPortInUse() const;
 
     SettingsStore& m_store;
     PortChoice& m_choice;

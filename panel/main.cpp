@@ -60,7 +60,7 @@ int main(int argc, char* argv[])
                               [&](const orvane::PortIoOptions& chosen) {
                                   portSwitch.use(orvane::openBackend(chosen, notice));
                               },
-                              options};
+                              options, [&] { return portSwitch.simulated(); }};
     orvane::QtClock clock;
     orvane::FrontPanel panel(
         {*port, clock, system, settings, orvane::defaultBandFolder(), &choice});

@@ -17,6 +17,11 @@ void QtSystemServices::beep()
     QApplication::beep();
 }
 
+bool QtSystemServices::windowPlacesKnown() const
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void QtSystemServices::notify(const QString& text)
 {
     // Also on the terminal, for whoever started the program from one.

@@ -21,6 +21,7 @@ public:
     void notify(const QString& text) override;
     std::vector<int> chooseSome(const QString& title, const QString& text, const QStringList& items,
                                 const QString& confirm) override;
+    bool windowPlacesKnown() const override;
 
 signals:
     void noticed(const QString& text);

@@ -66,7 +66,7 @@ bool PpdevPortIo::claim(std::uint16_t base)
         m_fds[base] = -1;
         if (m_notice)
             m_notice("No parallel port at " + hexAddress(base) +
-                     ": the kernel lists none there (is module parport_pc loaded?).");
+                     " (is kernel module parport_pc loaded?).");
         return false;
     }
     const int fd = ::open(port->second.c_str(), O_RDWR | O_CLOEXEC);

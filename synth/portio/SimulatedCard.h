@@ -44,6 +44,7 @@ private:
 class SimPortIo final : public PortIo {
 public:
     void out32(std::uint16_t port, std::uint8_t value) override;
+    bool simulated() const override { return true; }
     // The card at `base`, created on first use.
     SimulatedCard& card(std::uint16_t base) { return m_cards[base]; }
 

@@ -144,7 +144,7 @@ TEST_F(RemoteWithBands, AFrequencyInAnotherBandLoadsThatBandFirst)
     takeWrites();
     EXPECT_EQ(rig().tune(14074000), Tune::Accepted);
     EXPECT_EQ(p().model().band().activeBand, 3);
-    EXPECT_EQ(p().windowTitle().trimmed(), QStringLiteral("20m"));
+    EXPECT_EQ(p().windowTitle(), QStringLiteral("20m — Orvane"));
     EXPECT_EQ(p().model().band().bandEnd, 14350000);
     EXPECT_EQ(display(), 14074000);
     EXPECT_EQ(p().model().state().vfoRegister, 14074000);

@@ -34,7 +34,10 @@ public:
         return chosen;
     }
 
+    bool windowPlacesKnown() const override { return placesKnown; }
+
     int beeps = 0;
+    bool placesKnown = true; // false plays Wayland
     QStringList questions;
     QStringList notices;
     std::deque<Answer> answers;
