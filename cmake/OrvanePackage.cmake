@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages, built with `cpack -G DEB` in the build folder, one per install component,
 # shaped as Debian shapes a library and the programs that use it:
 #   libglintar1     the shared library, named after its soname;

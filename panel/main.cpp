@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Orvane: the front panel of a DDS variable-frequency oscillator on a parallel port.
 
 #include "CloseOnSignal.h"

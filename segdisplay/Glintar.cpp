@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // Glintar's properties (each one line over its descriptor), its construction and its methods.
 
 #include "segdisplay/GlintarProperties_p.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // Where the style library lives: in the user's data folder, $XDG_DATA_HOME/Glintar (by default

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // The control's About window: what Glintar is, its version, its licence, and an OK button.

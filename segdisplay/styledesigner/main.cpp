@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // glintar-style-designer: a designer for one Glintar display (its property pages, its style
 // library, its form saved to and loaded from a file), and a gallery of every mode.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real USB bit-bang seam over libftdi. Nothing here runs without an FT232R/FT232H on the bus
 // (none is attached to the test machines); the backend's logic above it is tested with a recorder.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real GPIO seam over libgpiod 1.6. Only a machine with a GPIO chip reaches open() and set()
 // (the test machines have none, and their kernel no GPIO simulator); the backend's logic above it
 // is tested with a recorder.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-3.0-or-later
 # Installs a build tree into an empty prefix, then checks what a user of that prefix gets: only
 # the public headers, a consumer project that builds and runs against libglintar found through
 # its CMake package and through pkg-config, and programs that find the installed library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // Shows a Glintar the way a program from outside the tree would, and checks that it paints: a
 // digital display created directly, and one created by its identifier and loaded from a
 // property bag. Exits 0 when both show what they were given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real orvane binary and its command line: what needs no window opens none, and the options
 // reach the port. The style designer's --help and --version need no window either.
 

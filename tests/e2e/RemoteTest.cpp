@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hamlib's own rigctl against the real orvane binary: the panel is switched on from the
 // keyboard in an X server of the test's own, then the client sets and reads the frequency, and
 // the port trace shows the load reaching the (simulated) chip.

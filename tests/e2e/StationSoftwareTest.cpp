@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real orvane binary as station software meets it: Hamlib's own Python binding opening it
 // through the NET rigctl backend with the panel off, on and tuned into another band; and every
 // command of the manual's table sent to Orvane and to Hamlib's rigctld with its dummy rig, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program > Port > USB Adapter or GPIO on the real main window, with the bus and the GPIO chips
 // played by the test.
 

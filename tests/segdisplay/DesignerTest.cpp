@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The designer keeps a display's form in a file: what is saved opens again as the same display,
 // at the same size. And the style library sits beside the file that holds the control's code.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // What the widget shows: a new control, the front panel's display, the partial repaint, blinking
 // and the clock. Pixels come from grab(), as a person would see them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The host surface: creation by identifier, late binding by dispatch id, and the property bag
 // with its text form.
 

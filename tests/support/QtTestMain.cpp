@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() for suites that drive real widgets: one QApplication on the offscreen platform, with an
 // empty data folder of its own, so that what a test saves in the default places (the style
 // library, say) never reaches the user's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line's message at different widths: whole where it fits, never cut without a sign,
 // and always whole in the tooltip and for screen readers.
 

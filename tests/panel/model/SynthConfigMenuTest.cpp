@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel/model/SynthConfigMenu.h"
 
 #include "settings/SettingsText.h"
