@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "AboutBox.h"
 
 #include "OrvaneVersion.h"
@@ -15,6 +16,11 @@ std::unique_ptr<QMessageBox> makeAboutBox(QWidget* parent)
         QCoreApplication::translate("orvane::AboutBox",
                                     "The front panel for AD9850 and AD9851 DDS VFOs."),
         QMessageBox::Ok, parent);
+    box->setInformativeText(QCoreApplication::translate(
+        "orvane::AboutBox",
+        "Orvane is free software under the GNU General Public License, version 3 or later "
+        "(GPL-3.0-or-later); its display widget libglintar is under the GNU Lesser General "
+        "Public License, version 3 or later (LGPL-3.0-or-later). There is no warranty."));
     box->setObjectName(QStringLiteral("AboutBox"));
     return box;
 }

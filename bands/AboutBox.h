@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QMessageBox>
@@ -5,7 +6,7 @@
 
 namespace orvane {
 
-// Help > About Orvane: a box with the version line, no icon and a single OK.
+// Help > About Orvane: a box with the version line and the licences, no icon and a single OK.
 std::unique_ptr<QMessageBox> makeAboutBox(QWidget* parent);
 
 // Shows the About box over `parent` and waits for OK.

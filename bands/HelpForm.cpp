@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpForm.h"
 
 #include "HelpFindBar.h"
@@ -7,11 +8,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace orvane {
 
@@ -55,6 +58,18 @@ HelpForm::HelpForm(QWidget* parent)
 
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, findBar, &HelpFindBar::open);
+    // Ctrl+W (and the platform's other Close keys) close it as any document window; Esc too,
+    // once the find bar has had it (keyPressEvent).
+    auto* close = new QShortcut(QKeySequence::Close, this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void HelpForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void HelpForm::showManualText()
@@ -73,14 +88,21 @@ void HelpForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void HelpForm::centreAcrossScreen()
+void HelpForm::placeWhollyOnScreen()
 {
-    // Across only: the top stays where the window system put the window.
+    // Its whole frame inside the screen's free area, so that the title bar can be grabbed: no
+    // larger than the area, centred across, and its top where the window system put it unless
+    // that leaves part of the frame off the screen.
     const QScreen* screen = this->screen();
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    move(available.left() + (available.width() - frameGeometry().width()) / 2, y());
+    const QSize frame = frameGeometry().size() - size();
+    resize(size().boundedTo(available.size() - frame));
+    const QRect placed = frameGeometry();
+    move(available.left() + (available.width() - placed.width()) / 2,
+         std::max(available.top(),
+                  std::min(placed.top(), available.bottom() + 1 - placed.height())));
 }
 
 HelpForm* HelpForm::showManual(QWidget* parent)
@@ -99,7 +121,7 @@ HelpForm* HelpForm::showManual(QWidget* parent)
     } else {
         help = new HelpForm(parent);
         help->show();
-        help->centreAcrossScreen();
+        help->placeWhollyOnScreen();
     }
     help->raise();
     help->activateWindow();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QWidget>
@@ -8,7 +9,8 @@ namespace orvane {
 
 // The help window: the user manual, carried inside the program, in a scrollable read-only view
 // with a find bar (Ctrl+F). There is at most one; closing it discards it, and the next opening
-// starts at the top. It can be resized; it opens centred across the screen.
+// starts at the top. It can be resized; it opens wholly on the screen, centred across it, and Esc
+// or Ctrl+W close it.
 class HelpForm : public QWidget {
     Q_OBJECT
 public:
@@ -20,12 +22,13 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     explicit HelpForm(QWidget* parent);
     // The manual with its headings coloured for the current palette, keeping the scroll position.
     void showManualText();
-    void centreAcrossScreen();
+    void placeWhollyOnScreen();
 
     QTextBrowser* m_richTextBox1;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Value changes on the front panel's display: Glintar's partial repaint against QLCDNumber doing
 // the same updates, both ending in an image, in the same run.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a click on a panel key to the last port write of its load: the whole handler on the real
 // main window (offscreen), into the simulated daughtercard. The display follows on the event
 // loop's next pass, after the load.

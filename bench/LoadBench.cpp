@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole frequency change, as the panel makes it: calcVfoFreq, doTheMath and its 124 writes;
 // and what the USB bit-bang and GPIO backends make of those writes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() for benchmarks of widgets: one QApplication on the offscreen platform.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set_freq round trip of the remote control on loopback: a client on one connection sends
 // "F <Hz>", the server parses it, the rig loads the frequency into the simulated daughtercard
 // (the 124 port writes of a real load), and "RPRT 0" comes back. Beside it, in the same run,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep in real time: the real main window and its QtClock, the simulated daughtercard, SWP
 // pressed for a few seconds at each rate. Reports the steps a second achieved, the spread of the
 // intervals between steps (from the last port write of one load to that of the next), the CPU

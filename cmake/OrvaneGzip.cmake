@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # orvane_gzip(<target> <file>...): <file>.gz beside each file (which must lie in the build
 # tree), compressed as Debian installs man pages and changelogs: best compression and no name or
 # time stamp, so the same sources give the same package. <target> builds them with `all`.

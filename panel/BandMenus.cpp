@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BandMenus.h"
 
 #include "bands/BandConfig.h"
 #include "bands/StarterBands.h"
 #include "panel/model/PanelModel.h"
+#include "panel/units/BandCaption.h"
 #include "toolkit/Latin1.h"
 #include "toolkit/SystemServices.h"
 
@@ -54,7 +56,7 @@ void BandMenus::showBandPresent(int n, const QString& caption)
 {
     for (const auto& kind : m_items) {
         QAction* item = kind[index(n)];
-        item->setText(caption);
+        item->setText(caption.trimmed()); // without the padding the band file keeps
         item->setEnabled(true);
     }
     newItem(n)->setEnabled(false);
@@ -87,7 +89,7 @@ void BandMenus::activateEditedBand(const EditedBandActivation& edited)
 {
     // The caption is the name as typed, before its Latin-1 bytes are kept.
     m_model.activateEditedBand(edited);
-    m_window.setWindowTitle(edited.activeBandName);
+    m_window.setWindowTitle(bandCaption(edited.activeBandName));
 }
 
 void BandMenus::loadBand(int n)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DisplayControl.h"
 
 #include "bands/BandConfig.h"
@@ -54,9 +55,23 @@ DisplayControl::DisplayControl(QWidget* parent, const QRect& place)
         qCWarning(lcDisplay) << "Glintar1's stored properties cannot be read:" << error;
 
     m_control->setFocusPolicy(Qt::NoFocus);
+    name(value());
+}
+
+void DisplayControl::name(double hertz)
+{
+    // Without a band the display holds a placeholder, not a frequency anyone tuned.
     m_control->setAccessibleName(
-        QCoreApplication::translate("orvane::DisplayControl", "Frequency %1")
-            .arg(spokenFrequency(value())));
+        m_bandPresent ? QCoreApplication::translate("orvane::DisplayControl", "Frequency %1")
+                            .arg(spokenFrequency(hertz))
+                      : QCoreApplication::translate("orvane::DisplayControl",
+                                                    "Frequency display, no band yet"));
+}
+
+void DisplayControl::setBandPresent(bool present)
+{
+    m_bandPresent = present;
+    name(value());
 }
 
 void DisplayControl::put(qint32 dispId, const QVariant& value)
@@ -84,9 +99,7 @@ double DisplayControl::value() const
 void DisplayControl::setValue(double hertz)
 {
     put(kValueId, hertz);
-    m_control->setAccessibleName(
-        QCoreApplication::translate("orvane::DisplayControl", "Frequency %1")
-            .arg(spokenFrequency(hertz)));
+    name(hertz);
 }
 
 void DisplayControl::setBlinkEnabled(bool on)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QMetaMethod>
@@ -25,15 +26,20 @@ public:
     bool blinkEnabled() const;
     // Tells assistive technology about a change of the panel's mode ("Standby", "Power off").
     void announce(const QString& text);
+    // Whether any band exists: without one, the display is named without a frequency.
+    void setBandPresent(bool present);
 
 private:
     void put(qint32 dispId, const QVariant& value);
     QVariant get(qint32 dispId) const;
+    // The name a screen reader gives the display showing `hertz`.
+    void name(double hertz);
 
     QWidget* m_control;
     // Looked up once by name: the panel reads and writes the display several times a step.
     QMetaMethod m_put;
     QMetaMethod m_get;
+    bool m_bandPresent = true;
 };
 
 } // namespace orvane

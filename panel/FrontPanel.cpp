@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrontPanel.h"
 
 #include "BandMenus.h"
@@ -15,6 +16,7 @@
 #include "bands/HelpForm.h"
 #include "panel/model/MenuChoices.h"
 #include "panel/remote/RemoteControl.h"
+#include "panel/units/BandCaption.h"
 #include "panel/units/KeypadUnit.h"
 #include "panel/units/MemoryUnit.h"
 #include "panel/units/PowerUnit.h"
@@ -23,6 +25,7 @@
 #include "panel/units/SweepUnit.h"
 #include "settings/SettingsKeys.h"
 #include "toolkit/Latin1.h"
+#include "toolkit/NoticeLine.h"
 #include "toolkit/PushKey.h"
 #include "toolkit/SystemServices.h"
 
@@ -128,7 +131,7 @@ FrontPanel::FrontPanel(const Environment& environment, QWidget* parent)
       m_clock(environment.clock), m_system(environment.system), m_settings(environment.settings)
 {
     setObjectName("Form1");
-    setWindowTitle(tr("Orvane - Elbrin"));
+    setWindowTitle(bandCaption(QString()));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setStyleSheet(kKeyStyle);
@@ -143,7 +146,7 @@ FrontPanel::FrontPanel(const Environment& environment, QWidget* parent)
     setTabOrder();
 
     statusBar()->setSizeGripEnabled(false);
-    m_noticeLine = new QLabel(this);
+    m_noticeLine = new NoticeLine(this);
     m_noticeLine->setObjectName("NoticeLine");
     statusBar()->addWidget(m_noticeLine, 1);
     m_noBandLine = new QLabel(tr("No band yet: Band > New creates one"), this);
@@ -324,7 +327,7 @@ void FrontPanel::buildUnits()
     addAction(quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
-    m_lifecycle = std::make_unique<StartupShutdown>(*this, m_model, m_settings,
+    m_lifecycle = std::make_unique<StartupShutdown>(*this, m_model, m_settings, m_system,
                                                     static_cast<StartupHost&>(*this));
     m_keyboard = new KeyboardUnit(*this, *m_display->widget(), m_model, *m_keypad);
 }
@@ -515,6 +518,7 @@ void FrontPanel::showBandPresence()
     const bool none = !m_bandMenus->anyBandPresent();
     m_noBandLine->setVisible(none);
     m_displayCover->setText(none ? m_noBandLine->text() : QString());
+    m_display->setBandPresent(!none);
 }
 
 void FrontPanel::restoreAutoHide(bool on)
@@ -555,12 +559,12 @@ void FrontPanel::setCaption(const QString& caption)
 
 void FrontPanel::setCaptionFromBandName()
 {
-    setWindowTitle(fromLatin1(m_model.band().activeBandName));
+    setWindowTitle(bandCaption(m_model.band().activeBandName));
 }
 
 void FrontPanel::showNotice(const QString& text)
 {
-    m_noticeLine->setText(text);
+    m_noticeLine->setNotice(text);
 }
 
 void FrontPanel::withdrawNotice(const QString& text)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "StartupShutdown.h"
@@ -22,6 +23,7 @@ class ChoiceMenu;
 class Clock;
 class DisplayControl;
 class KeyboardUnit;
+class NoticeLine;
 class KeypadUnit;
 class LatchKey;
 class MemoryUnit;
@@ -146,7 +148,7 @@ private:
     QAction* m_sweepRangeItem = nullptr; // mnuSweepRange
     QAction* m_helpItem = nullptr;       // mnuDDSHelp
     QAction* m_aboutItem = nullptr;      // mnuAbout
-    QLabel* m_noticeLine = nullptr;
+    NoticeLine* m_noticeLine = nullptr;
     QLabel* m_noBandLine = nullptr;
 
     // Feature units.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "synth/portio/GpioLines.h"
@@ -18,6 +19,8 @@ struct PortChoice {
     std::function<std::vector<GpioChip>()> findGpio;
     std::function<void(const PortIoOptions&)> use;
     PortIoOptions started;
+    // Whether the writes go to the simulated daughtercard (chosen, or no port could be used).
+    std::function<bool()> simulated;
 };
 
 // The start-up choice: the command line and ORVANE_PORTIO win; left at auto, the adapter chosen

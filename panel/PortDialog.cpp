@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PortDialog.h"
 
 #include "settings/SettingsKeys.h"
@@ -214,6 +215,8 @@ void PortDialog::refresh()
     if (!m_entries.empty())
         m_list->setCurrentRow(0);
     showSelected();
+    if (!m_inUse)
+        m_inUseLabel->setText(parallelPortInUse()); // the backend may have fallen back since
 }
 
 void PortDialog::showSelected()
@@ -290,14 +293,20 @@ void PortDialog::useParallelPort()
     setInUse({}, {});
 }
 
+QString PortDialog::parallelPortInUse() const
+{
+    if (m_choice.simulated && m_choice.simulated())
+        return tr("In use: the simulated daughtercard, as no parallel port can be used.");
+    return tr("In use: the parallel port chosen in the Port menu.");
+}
+
 void PortDialog::setInUse(const std::string& kind, const QString& what)
 {
     const bool inUse = !kind.empty();
     m_inUse = inUse;
     m_inUseKind = kind;
     m_item->setChecked(inUse);
-    m_inUseLabel->setText(inUse ? tr("In use: %1").arg(what)
-                                : tr("In use: the parallel port chosen in the Port menu."));
+    m_inUseLabel->setText(inUse ? tr("In use: %1").arg(what) : parallelPortInUse());
     emit adapterInUseChanged(inUse);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "PortChoice.h"
@@ -74,6 +75,8 @@ private:
     void wiringStep();
     // "W_CLK: adapter pin D1 (RXD)" for the port in use.
     QString lineAndPin(CardLine line) const;
+    // What drives the card while no adapter is in use: the parallel port, or the simulated card.
+    QString parallelPortInUse() const;
 
     SettingsStore& m_store;
     PortChoice& m_choice;

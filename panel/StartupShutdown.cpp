@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StartupShutdown.h"
 
 #include "panel/model/PanelModel.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "toolkit/OnScreen.h"
+#include "toolkit/SystemServices.h"
 #include "toolkit/Twips.h"
 
 #include <QApplication>
@@ -24,6 +26,10 @@ constexpr SettingLimits<float> kPositionLimits{-kFurthestTwips, kFurthestTwips};
 
 void StartupShutdown::placeWindow()
 {
+    // Where the window system keeps places to itself (Wayland), the window goes where it puts
+    // it, and the place stored by a run that knew it waits for the next such run.
+    if (!m_system.windowPlacesKnown())
+        return;
     // Positions are kept in twips. A missing or negative position (a minimised window may have
     // reported one) puts the window in the middle of the screen.
     const QScreen* screen = m_window.screen() ? m_window.screen() : QApplication::primaryScreen();
@@ -94,10 +100,12 @@ void StartupShutdown::shutDown()
     const QPoint at = m_window.pos() - origin;
     {
         const SettingsStore::Batch oneSave(m_settings);
-        m_settings.writeSingle(settings_keys::kFormLeft,
-                               static_cast<float>(at.x()) * kTwipsPerPixel);
-        m_settings.writeSingle(settings_keys::kFormTop,
-                               static_cast<float>(at.y()) * kTwipsPerPixel);
+        if (m_system.windowPlacesKnown()) {
+            m_settings.writeSingle(settings_keys::kFormLeft,
+                                   static_cast<float>(at.x()) * kTwipsPerPixel);
+            m_settings.writeSingle(settings_keys::kFormTop,
+                                   static_cast<float>(at.y()) * kTwipsPerPixel);
+        }
         m_settings.writeWhole(settings_keys::kAppNumber, m_model.band().activeBand);
         m_settings.writeDouble(settings_keys::kLastFrequency, m_model.displayValue());
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 class QWidget;
@@ -6,6 +7,7 @@ namespace orvane {
 
 class PanelModel;
 class SettingsStore;
+class SystemServices;
 
 // What start-up restores in the window besides the model, each part from its own settings.
 class StartupHost {
@@ -25,8 +27,9 @@ public:
 // daughtercard off.
 class StartupShutdown {
 public:
-    StartupShutdown(QWidget& window, PanelModel& model, SettingsStore& settings, StartupHost& host)
-        : m_window(window), m_model(model), m_settings(settings), m_host(host)
+    StartupShutdown(QWidget& window, PanelModel& model, SettingsStore& settings,
+                    const SystemServices& system, StartupHost& host)
+        : m_window(window), m_model(model), m_settings(settings), m_system(system), m_host(host)
     {
     }
 
@@ -39,6 +42,7 @@ private:
     QWidget& m_window;
     PanelModel& m_model;
     SettingsStore& m_settings;
+    const SystemServices& m_system;
     StartupHost& m_host;
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Orvane: the front panel of a DDS variable-frequency oscillator on a parallel port.
 
 #include "CloseOnSignal.h"
@@ -66,7 +67,7 @@ int main(int argc, char* argv[])
                                   const auto held = shared->hold();
                                   portSwitch.use(orvane::openBackend(chosen, notice));
                               },
-                              options};
+                              options, [&] { return portSwitch.simulated(); }};
     orvane::QtClock clock;
     orvane::FrontPanel panel(
         {*port, clock, system, settings, orvane::defaultBandFolder(), &choice});

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trellin: run once at log-on so that a PC which powers up with pin 1 of its parallel ports high
 // does not switch the daughtercard on before Orvane runs. Control value 1 drives pin 1 low on the
 // two usual ports (LPT1 at 0x378, LPT2 at 0x278); LPT3 is left alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // Cell pieces: outlines computed once, characters drawn once per cell and copied after that.
 // A copied character must be pixel for pixel what painting its polygons into the backing image
 // gives, so each image is painted by the same painter calls under the same transformation, only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // What the display's characters are drawn from, kept between paints. Internal to libglintar.

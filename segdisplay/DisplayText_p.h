@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // What the display shows, as text: the number and clock texts and how a text lands on the cells.

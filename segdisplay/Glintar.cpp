@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // Glintar's properties (each one line over its descriptor), its construction and its methods.
 
 #include "segdisplay/GlintarProperties_p.h"
@@ -6,6 +7,7 @@
 #include "toolkit/QtClock.h"
 
 #include <Glintar/Glintar.h>
+#include <cmath>
 
 namespace glintar {
 
@@ -17,6 +19,12 @@ constexpr int kNewWidth = 320; // a newly placed control, pixels
 constexpr int kNewHeight = 69;
 constexpr int kMinCellWidth = 6; // pixels: a segment, the gap and the other segment
 constexpr int kMinCellHeight = 11;
+
+// The frame's three rings on one side, pixels.
+int frameRing(const GeometryProperties& geo)
+{
+    return geo.borderWidth + geo.outLineWidth + geo.inLineWidth;
+}
 
 } // namespace
 
@@ -102,13 +110,15 @@ void GlintarPrivate::resizeCaptions(int count)
 std::unique_ptr<Glintar> GlintarPrivate::create(std::shared_ptr<orvane::Clock> clock,
                                                 QWidget* parent)
 {
-    return std::unique_ptr<Glintar>(new Glintar(std::move(clock), parent));
+    return std::unique_ptr<Glintar>(new Glintar(TimeSource{std::move(clock)}, parent));
 }
 
-Glintar::Glintar(QWidget* parent) : Glintar(std::make_shared<orvane::QtClock>(), parent) {}
+Glintar::Glintar(QWidget* parent) : Glintar(TimeSource{std::make_shared<orvane::QtClock>()}, parent)
+{
+}
 
-Glintar::Glintar(std::shared_ptr<orvane::Clock> clock, QWidget* parent)
-    : QWidget(parent), d(std::make_unique<GlintarPrivate>(this, std::move(clock)))
+Glintar::Glintar(const TimeSource& time, QWidget* parent)
+    : QWidget(parent), d(std::make_unique<GlintarPrivate>(this, time.clock))
 {
     // Every pixel comes from the backing image: nothing to clear before a paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -134,12 +144,23 @@ Glintar::~Glintar()
 
 QSize Glintar::sizeHint() const
 {
-    return {kNewWidth, kNewHeight};
+    // A newly placed control's height, and the width that holds every cell whole with as much
+    // room right of the last as ledX leaves left of the first, and no less than the frame.
+    GeometryProperties geo = d->geo;
+    geo.clientWidth = 0;
+    geo.clientHeight = kNewHeight;
+    const std::vector<DigitCell> cells = layoutCells(geo);
+    if (cells.empty() || !(geo.ledX >= 0 && geo.ledX < 0.5))
+        return {kNewWidth, kNewHeight};
+    const double cellsWidth = cells.back().x + cells.back().width;
+    const double width =
+        std::max(cellsWidth / (1 - 2 * geo.ledX), (cellsWidth + frameRing(geo)) / (1 - geo.ledX));
+    return {static_cast<int>(std::ceil(std::min(width, double{QWIDGETSIZE_MAX}))), kNewHeight};
 }
 
 QSize Glintar::minimumSizeHint() const
 {
-    const int frame = 2 * (d->geo.borderWidth + d->geo.outLineWidth + d->geo.inLineWidth);
+    const int frame = 2 * frameRing(d->geo);
     const int cells = std::max(static_cast<int>(d->cells.size()), 1);
     return {frame + cells * kMinCellWidth, frame + kMinCellHeight};
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // Glintar's host surface: late binding by dispatch id, and saving to and loading from a
 // property bag.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // Glintar's window events, passed on to the host as the control's own events in the classic
 // numbering hosts of such controls expect, and the mouse pointer the host chose.
 

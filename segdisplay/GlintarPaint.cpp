@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // Glintar's two repaint sequences, the blink and clock ticks, and the backing image they paint
 // into. The shapes come from the geometry; this file only gives them colours and pixels. The full
 // repaint paints every shape; the partial one, on a value change, copies the changed cells from

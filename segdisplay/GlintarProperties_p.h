@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // Glintar's properties, one descriptor each: the Q_PROPERTY it is, its dispatch id, the key it is

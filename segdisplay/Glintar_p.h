@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // The state behind Glintar and the operations its files share. Internal to libglintar.
@@ -52,6 +53,13 @@ enum class After {
     ManualLayoutRepaint,  // only in manual geometry: layout, then full repaint if AutoRedraw
     RepaintInDigitalMode, // full repaint only in digital mode and if AutoRedraw
     AlwaysRepaint,        // full repaint whatever AutoRedraw says
+};
+
+// The clock a display's timers run on, behind the constructor the library's tests use: the
+// public header names the type without saying what it holds.
+class TimeSource {
+public:
+    std::shared_ptr<orvane::Clock> clock;
 };
 
 class GlintarPrivate {

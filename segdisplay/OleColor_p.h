@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // Colours as the control's interface holds them: 0x00BBGGRR for an RGB colour, 0x800000nn for

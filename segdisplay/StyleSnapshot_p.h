@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // Between a display and a style: a snapshot of every property a style keeps, and a style applied

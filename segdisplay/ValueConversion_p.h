@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // Reading a host's value as one of the control's types, the way a late-bound interface coerces:

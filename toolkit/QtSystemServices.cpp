@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtSystemServices.h"
 
 #include "CheckListDialog.h"
@@ -15,6 +16,11 @@ QtSystemServices::QtSystemServices(QWidget* parent) : m_parent(parent) {}
 void QtSystemServices::beep()
 {
     QApplication::beep();
+}
+
+bool QtSystemServices::windowPlacesKnown() const
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void QtSystemServices::notify(const QString& text)

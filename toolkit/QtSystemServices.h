@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "SystemServices.h"
@@ -21,6 +22,7 @@ public:
     void notify(const QString& text) override;
     std::vector<int> chooseSome(const QString& title, const QString& text, const QStringList& items,
                                 const QString& confirm) override;
+    bool windowPlacesKnown() const override;
 
 signals:
     void noticed(const QString& text);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -6,8 +7,8 @@
 
 namespace orvane {
 
-// The system's alert sound and message boxes, behind one small interface so that tests can hear
-// the beeps and answer the questions.
+// The system's alert sound, message boxes and window placing, behind one small interface so that
+// tests can hear the beeps, answer the questions and play another window system.
 class SystemServices {
 public:
     enum class Icon { Information, Warning, Question, Critical };
@@ -25,6 +26,9 @@ public:
     // items left checked when the user confirms with `confirm`; none when they cancel or close it.
     virtual std::vector<int> chooseSome(const QString& title, const QString& text,
                                         const QStringList& items, const QString& confirm) = 0;
+    // Whether the window system tells a program where its windows are and lets it put them
+    // there. X11 does; Wayland does not, and every window reads as being at its corner.
+    virtual bool windowPlacesKnown() const { return true; }
 };
 
 } // namespace orvane

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Listens on the accessibility bus as a screen reader does: subscribed to the object and
 focus events it follows, counting what arrives. Prints the counts when it is stopped.
 The file named as its argument gets a line once it listens."""

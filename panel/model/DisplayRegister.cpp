@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display as the panel's frequency register: the separators beside its digits, the
 // out-of-range error, the reason a load was refused and the offset view.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QtGlobal>
@@ -36,9 +37,9 @@ inline constexpr std::array<MenuChoice, 6> kSweepSteps = {{
     {"mnuSweep1Hz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&1 Hz"), 1, "Sweep 1 Hz"},
     {"mnuSweep10Hz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&10 Hz"), 10, "Sweep 10 Hz"},
     {"mnuSweep100Hz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&100 Hz"), 100, "Sweep 100 Hz"},
-    {"mnuSweep1Khz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&1 KHz"), 1000, "Sweep 1 kHz"},
-    {"mnuSweep10Khz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&10 KHz"), 10000, "Sweep 10 kHz"},
-    {"mnuSweep100Khz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&100 KHz"), 100000,
+    {"mnuSweep1Khz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&1 kHz"), 1000, "Sweep 1 kHz"},
+    {"mnuSweep10Khz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&10 kHz"), 10000, "Sweep 10 kHz"},
+    {"mnuSweep100Khz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&100 kHz"), 100000,
      "Sweep 100 kHz"},
 }};
 

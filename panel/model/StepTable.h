@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
@@ -16,9 +17,9 @@ struct TuningStep {
 inline constexpr std::array<TuningStep, 6> kTuningSteps = {{
     {10, "Step 10 Hz"},
     {100, "Step 100 Hz"},
-    {1000, "Step 1 KHz"},
-    {10000, "Step 10 KHz"},
-    {100000, "Step 100 KHz"},
+    {1000, "Step 1 kHz"},
+    {10000, "Step 10 kHz"},
+    {100000, "Step 100 kHz"},
     {1000000, "Step 1 MHz"},
 }};
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SynthConfigMenu.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ float SynthConfigMenu::crystalMHz() const
 void SynthConfigMenu::setCustomCaption(float crystal)
 {
     const std::string text = m_formatSingle(crystal);
-    m_state.customCaption = "Custom " + text + " mHz";
+    m_state.customCaption = "Custom " + text + " MHz";
     m_state.crystalText = text;
 }
 
@@ -66,7 +67,7 @@ void SynthConfigMenu::restore(const StoredSynthSettings& stored)
         stored.clockFreq > 0 ? stored.clockFreq : StoredSynthSettings{}.clockFreq;
 
     m_config.is9850 = stored.is9850;
-    m_state.standardCaption = stored.is9850 ? "Standard 100 mHz" : "Standard 30 mHz";
+    m_state.standardCaption = stored.is9850 ? "Standard 100 MHz" : "Standard 30 MHz";
     m_state.standardChecked = true;
     m_state.customChecked = false;
     m_state.pllOptionsEnabled = !stored.is9850;
@@ -120,7 +121,7 @@ void SynthConfigMenu::selectChip(bool is9850)
 {
     // The custom-clock flag stays as it was: only the Standard item and Save change it.
     m_config.is9850 = is9850;
-    m_state.standardCaption = is9850 ? "Standard 100 mHz" : "Standard 30 mHz";
+    m_state.standardCaption = is9850 ? "Standard 100 MHz" : "Standard 30 MHz";
     if (!is9850)
         m_state.pllOptionsEnabled = true;
     useStandardClock();
@@ -182,7 +183,7 @@ std::optional<SynthChange> SynthConfigMenu::saveCrystal(double typedMHz, std::st
     m_config.customClock = true;
     change.saved.push_back(SynthSetting::CustomFreqFlag);
 
-    m_state.customCaption = "Custom " + literalCaption(typedText) + " mHz";
+    m_state.customCaption = "Custom " + literalCaption(typedText) + " MHz";
     m_state.crystalText = typedText;
     change.resend = true;
     return change;

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PowerUnit.h"
 
+#include "BandCaption.h"
 #include "PanelWindow.h"
 #include "bands/BandConfig.h"
 #include "panel/model/PanelModel.h"
@@ -176,7 +178,7 @@ void PowerUnit::windowMinimised()
 
 void PowerUnit::windowRestored()
 {
-    m_window.setCaption(fromLatin1(m_model.band().activeBandName));
+    m_window.setCaption(bandCaption(m_model.band().activeBandName));
     if (m_idleHide->isEnabled())
         disarmIdleHide();
     armAutoHide();

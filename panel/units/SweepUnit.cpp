@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SweepUnit.h"
 
 #include "panel/model/MenuChoices.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // Glintar in Qt Designer's widget box: a form gets a display whose properties Designer lists and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // The toolkit-free geometry of the seven-segment display: everything the widget paints, as

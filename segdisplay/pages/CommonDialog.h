@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // The colour, font, open-file and save-file dialogs the property pages open, with the inputs

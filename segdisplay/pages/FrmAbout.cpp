@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #include "segdisplay/pages/FrmAbout.h"
 
 #include <QDialogButtonBox>
@@ -29,7 +30,9 @@ QString FrmAbout::text()
               "<p>Made by the Orvane developers for the Orvane DDS VFO front panel, and free for "
               "any Qt program that wants a display that looks like one.</p>"
               "<p>Styles are kept in the library file <tt>Glintar.varnok</tt>; the Library page "
-              "saves, applies, exports and imports them.</p>")
+              "saves, applies, exports and imports them.</p>"
+              "<p>Glintar is free software under the GNU Lesser General Public License, "
+              "version 3 or later (LGPL-3.0-or-later), and comes with no warranty.</p>")
         .arg(QStringLiteral(GLINTAR_VERSION));
 }
 

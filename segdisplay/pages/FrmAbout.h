@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
-// The control's About window: what Glintar is, its version, and an OK button.
+// The control's About window: what Glintar is, its version, its licence, and an OK button.
 
 #include <QDialog>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // "Captions": how many captions there are, and the text, font, place and colour of the one

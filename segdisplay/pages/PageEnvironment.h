@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // What the property pages reach outside the display: the dialogs, the message boxes and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // "Fonts": how many font slots the captions choose from, and the font of the one chosen.

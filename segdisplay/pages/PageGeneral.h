@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // "General": the mode and what each mode shows, the cell count, decimals, slant, blinking and the

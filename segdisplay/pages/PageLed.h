@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // "Leds": where the cells sit and, in manual geometry, how the segments and points are drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // "Varnok": who makes the control and which version this is. Edits nothing.

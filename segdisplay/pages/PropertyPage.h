@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // What the seven property pages share: the control they edit, the loading flag that keeps

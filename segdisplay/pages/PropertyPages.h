@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // The control's property pages in one dialog, one tab each, in the control's order: Varnok,

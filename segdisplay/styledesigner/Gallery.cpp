@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The gallery: one display per mode and look, each set up through its properties.
 
 #include "segdisplay/styledesigner/Gallery.h"

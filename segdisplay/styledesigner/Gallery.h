@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // Glintar in each of its modes, side by side, the way a person sees what the widget does; the

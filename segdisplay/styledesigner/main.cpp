@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // glintar-style-designer: a designer for one Glintar display (its property pages, its style
 // library, its form saved to and loaded from a file), and a gallery of every mode.
 //
@@ -11,19 +12,19 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("glintar-style-designer"));
-    QApplication::setApplicationVersion(QStringLiteral(GLINTAR_VERSION));
+    QCoreApplication::setApplicationName(QStringLiteral("glintar-style-designer"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GLINTAR_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Design a Glintar seven-segment display: its property pages, its style "
                        "library and its saved form, and a gallery of every mode."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption gallery(QStringLiteral("gallery"),
                                      QStringLiteral("Show every mode side by side."));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
@@ -34,6 +35,23 @@ int main(int argc, char** argv)
                                    QStringLiteral("folder"));
     parser.addOptions({gallery, screenshot, pages});
     parser.addPositionalArgument(QStringLiteral("form"), QStringLiteral("A saved display form."));
+
+    // --help and --version are answered before the application object opens a display: they need
+    // none, and without one it would abort. Anything the parser cannot read yet (Qt's own
+    // options) waits for the full reading below.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (parser.parse(arguments) && (parser.isSet(help) || parser.isSet(version))) {
+        std::fputs(qPrintable(parser.isSet(help)
+                                  ? parser.helpText()
+                                  : QCoreApplication::applicationName() + ' ' +
+                                        QCoreApplication::applicationVersion() + '\n'),
+                   stdout);
+        return 0;
+    }
+
+    QApplication app(argc, argv);
     parser.process(app);
 
     std::unique_ptr<QWidget> window;

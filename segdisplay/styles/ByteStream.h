@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // Little-endian reading and writing of the style file's field encodings. The reader never reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // The style file: an 80-byte header, then StyleRecords one after the other to the end of the

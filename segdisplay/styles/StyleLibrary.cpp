@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #include "segdisplay/styles/StyleLibrary.h"
 
 #include "files/ReadFile.h"
@@ -24,6 +25,13 @@ std::vector<std::string> recordsOf(const StyleFileContents& contents)
 }
 
 } // namespace
+
+bool copyStyleFile(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    const orvane::files::FileRead read = orvane::files::readFile(from, kMaxStyleFileSize);
+    return read.outcome == orvane::files::FileRead::Outcome::Read &&
+           orvane::files::saveFile(to, read.bytes).empty();
+}
 
 StyleFileContents salvageStyleFile(std::string_view file)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // The style library file and the single-style files exported from it, on disk. Every operation
@@ -41,6 +42,10 @@ StyleFileContents salvageStyleFile(std::string_view file);
 
 // A file holding the header and this one style, replacing whatever the file held.
 bool exportStyle(const std::filesystem::path& file, const StyleRecord& style);
+
+// Copies the style file `from` to `to` byte for byte through the checked save; false when `from`
+// cannot be read or `to` cannot be written.
+bool copyStyleFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 class StyleLibrary {
 public:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "AutoPortIo.h"
 
 namespace orvane {
@@ -8,7 +9,8 @@ PortNotice withFallback(const PortNotice& notice)
     if (!notice)
         return {};
     return [notice](const std::string& why) {
-        notice(why + " Orvane is driving the simulated daughtercard instead.");
+        // What the user needs first comes first, where a narrow status line still shows it.
+        notice("Simulated daughtercard in use. " + why);
     };
 }
 } // namespace
@@ -20,11 +22,13 @@ AutoPortIo::AutoPortIo(std::map<std::uint16_t, std::string> ports, const PortNot
 
 void AutoPortIo::out32(std::uint16_t port, std::uint8_t value)
 {
+    m_simulated = false;
     if (m_ppdev.claim(portBaseOf(port))) {
         m_ppdev.out32(port, value);
         if (m_ppdev.wentOut())
             return;
     }
+    m_simulated = true;
     m_sim.out32(port, value);
 }
 

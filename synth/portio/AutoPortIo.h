@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "PpdevPortIo.h"
@@ -12,11 +13,13 @@ class AutoPortIo final : public PortIo {
 public:
     AutoPortIo(std::map<std::uint16_t, std::string> ports, const PortNotice& notice);
     void out32(std::uint16_t port, std::uint8_t value) override;
+    bool simulated() const override { return m_simulated; }
     SimPortIo& simulator() { return m_sim; }
 
 private:
     PpdevPortIo m_ppdev;
     SimPortIo m_sim;
+    bool m_simulated = false;
 };
 
 } // namespace orvane

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real USB bit-bang seam over libftdi. The tests run it, with the real libftdi1, against
 // emulated FT232R/FT232H adapters (tests/devices, scripts/emulate); the backend's logic above it
 // is also tested with a recorder.

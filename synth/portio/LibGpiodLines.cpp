@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real GPIO seam over libgpiod 1.6. The tests run it, with the real libgpiod, against an
 // emulated gpiochip0 (tests/devices, scripts/emulate), as the test machines have no GPIO chip and
 // their kernel no GPIO simulator; the backend's logic above it is also tested with a recorder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,9 @@ public:
     // Whether the last out32() reached a port, real or simulated. A backend that dropped it has
     // told the user why through its PortNotice.
     virtual bool wentOut() const { return true; }
+    // Whether the last out32() went to the simulated daughtercard rather than to hardware, so
+    // that the program can say which it is driving.
+    virtual bool simulated() const { return false; }
     // Sends on whatever a backend buffers (a USB adapter's pin states, the trace); the programs
     // call it at the end of every event.
     virtual void flush() {}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "PortIo.h"
@@ -49,6 +50,7 @@ public:
 
     void out32(std::uint16_t port, std::uint8_t value) override;
     bool wentOut() const override { return m_backend->wentOut(); }
+    bool simulated() const override { return m_backend->simulated(); }
     void flush() override { m_backend->flush(); }
 
 private:

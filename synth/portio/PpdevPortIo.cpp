@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PpdevPortIo.h"
 
 #include "CrashSwitchOff.h"
@@ -87,7 +88,7 @@ bool PpdevPortIo::claim(std::uint16_t base)
         m_fds[base] = -1;
         if (m_notice)
             m_notice("No parallel port at " + hexAddress(base) +
-                     ": the kernel lists none there (is module parport_pc loaded?).");
+                     " (is kernel module parport_pc loaded?).");
         return false;
     }
     const int fd = ::open(port->second.c_str(), O_RDWR | O_CLOEXEC);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "PortIo.h"
@@ -44,6 +45,7 @@ private:
 class SimPortIo final : public PortIo {
 public:
     void out32(std::uint16_t port, std::uint8_t value) override;
+    bool simulated() const override { return true; }
     // The card at `base`, created on first use.
     SimulatedCard& card(std::uint16_t base) { return m_cards[base]; }
 

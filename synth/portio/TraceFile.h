@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "CrashSwitchOff.h"
@@ -48,6 +49,7 @@ public:
     void out32(std::uint16_t port, std::uint8_t value) final;
     void flush() final;
     bool wentOut() const final { return m_inner->wentOut(); }
+    bool simulated() const final { return m_inner->simulated(); }
 
 protected:
     TraceTee(std::unique_ptr<PortIo> inner, const std::string& path, TraceFile::Mode mode,

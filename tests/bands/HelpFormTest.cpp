@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bands/HelpForm.h"
 
 #include "bands/AboutBox.h"
@@ -188,16 +189,47 @@ TEST(HelpForm, WiringPicturesAreCompiledInAndDraw)
     }
 }
 
-TEST(HelpForm, OpensCentredAcrossTheScreenAndCanBeResized)
+TEST(HelpForm, OpensWhollyOnTheScreenCentredAcrossAndCanBeResized)
 {
     QWidget mainWindow;
     HelpForm* help = HelpForm::showManual(&mainWindow);
     const QRect screen = help->screen()->availableGeometry();
     EXPECT_LE(std::abs(help->frameGeometry().center().x() - screen.center().x()), 1);
+    EXPECT_TRUE(screen.contains(help->frameGeometry()))
+        << help->frameGeometry().x() << "," << help->frameGeometry().y() << " "
+        << help->frameGeometry().width() << "x" << help->frameGeometry().height() << " on "
+        << screen.width() << "x" << screen.height();
 
     EXPECT_NE(help->minimumSize(), help->maximumSize());
     help->resize(640, 480);
     EXPECT_EQ(help->size(), QSize(640, 480));
+}
+
+TEST(HelpForm, EscAndCtrlWCloseItButEscFirstClosesAnOpenFindBar)
+{
+    QWidget mainWindow;
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        QPointer<HelpForm> help = HelpForm::showManual(&mainWindow);
+        QApplication::setActiveWindow(help);
+        QTest::keyClick(help->richTextBox(), key.key(), key.keyboardModifiers());
+        settle();
+        EXPECT_FALSE(help);
+    }
+
+    QPointer<HelpForm> help = HelpForm::showManual(&mainWindow);
+    QApplication::setActiveWindow(help);
+    QTest::keyClick(help->richTextBox(), Qt::Key_F, Qt::ControlModifier);
+    auto* text = help->findChild<QLineEdit*>("FindText");
+    ASSERT_TRUE(text && text->hasFocus());
+    QTest::keyClick(text, Qt::Key_Escape);
+    settle();
+    ASSERT_TRUE(help) << "the first Esc closes the find bar only";
+    EXPECT_FALSE(help->findChild<QWidget*>("FindBar")->isVisible());
+    QTest::keyClick(help->richTextBox(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(help);
 }
 
 TEST(HelpForm, CtrlFFindsInTheManualRoundTheEnd)
@@ -277,7 +309,7 @@ TEST(HelpForm, ManualTellsHowToWireReachAndTryTheCard)
         EXPECT_TRUE(text.contains(QString::fromUtf8(needed))) << needed;
 }
 
-TEST(AboutBox, CarriesTheVersionLineAndOnlyOk)
+TEST(AboutBox, CarriesTheVersionLineTheLicencesAndOnlyOk)
 {
     const auto box = makeAboutBox(nullptr);
     EXPECT_EQ(box->windowTitle(), "Orvane V2.4.1");
@@ -285,6 +317,9 @@ TEST(AboutBox, CarriesTheVersionLineAndOnlyOk)
     EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
     EXPECT_FALSE(box->text().isEmpty());
     EXPECT_FALSE(box->text().contains('\n')) << "a one-line notice";
+    EXPECT_TRUE(box->informativeText().contains("(GPL-3.0-or-later)"));
+    EXPECT_TRUE(box->informativeText().contains("libglintar is under the GNU Lesser General "
+                                                "Public License, version 3 or later"));
 }
 
 } // namespace

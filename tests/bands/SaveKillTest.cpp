@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Band files and settings saved over and over by a process killed at random moments.
 
 #include "bands/BandFiles.h"

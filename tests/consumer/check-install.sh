@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-3.0-or-later
 # Installs a build tree into an empty prefix, then checks what a user of that prefix gets: only
 # the public headers, a consumer project that builds and runs against libglintar found through
 # its CMake package and through pkg-config, and programs that find the installed library.
@@ -25,6 +26,8 @@ libdir=$(dirname "$lib")
 headers=$(cd "$prefix/include/Glintar" && ls | tr '\n' ' ')
 [ "$headers" = "ControlRegistry.h Glintar.h PropertyBag.h glintar_export.h " ] ||
   fail "installed headers are: $headers"
+# The headers are the library's own: nothing in them names the program it was made for.
+! grep -il 'orvane' "$prefix/include/Glintar/"* || fail "the public headers above name Orvane"
 
 consumer() { # <name> <extra cmake arguments...>
   local dir="$scratch/$1"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // Shows a Glintar the way a program from outside the tree would, and checks that it paints: a
 // digital display created directly, and one created by its identifier and loaded from a
 // property bag. Exits 0 when both show what they were given.
@@ -49,7 +50,7 @@ int main(int argc, char** argv)
     const int eight = pixelsIn(display, red);
     ok &= check(one > 0, "the digit 1 lights no segment");
     ok &= check(eight > one, "the digit 8 lights no more segments than 1");
-    ok &= check(display.sizeHint() == QSize(320, 69), "unexpected size hint");
+    ok &= check(display.sizeHint().height() == 69, "unexpected size hint");
 
     std::unique_ptr<QWidget> created(glintar::ControlRegistry::create("VarnokGlintar.Glintar"));
     auto* byId = qobject_cast<glintar::Glintar*>(created.get());

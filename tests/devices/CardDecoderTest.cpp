@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decoder that every emulated device shares, fed the writes the program's own port link
 // makes, at the pace of different wires.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wire time per load: the program's own backend (ORVANE_PORTIO) loads `count` frequencies one
 // event after another, each flushed as the event loop does, as fast as the device takes them.
 // Run under scripts/emulate, the card's log then spaces the loads by what one load costs on that

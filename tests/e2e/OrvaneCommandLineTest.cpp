@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real orvane binary and its command line: what needs no window opens none, and the options
-// reach the port.
+// reach the port. The style designer's --help and --version need no window either.
 
 #include "OrvaneVersion.h"
 #include "Program.h"
@@ -21,6 +22,7 @@ const std::map<std::string, std::string> kNoDisplay = {
 
 struct NoWindowCase {
     const char* name;
+    const char* binary;
     std::vector<std::string> arguments;
     int exitStatus;
     std::string onStdout;
@@ -28,9 +30,16 @@ struct NoWindowCase {
 };
 
 const NoWindowCase kNoWindowCases[] = {
-    {"Version", {"--version"}, 0, "orvane " + std::string(kVersion) + "\n", ""},
-    {"Help", {"--help"}, 0, "--port-trace <file>", ""},
-    {"UnknownOption", {"--bogus"}, 2, "", "Unknown option 'bogus'"},
+    {"Version", ORVANE_BINARY, {"--version"}, 0, "orvane " + std::string(kVersion) + "\n", ""},
+    {"Help", ORVANE_BINARY, {"--help"}, 0, "--port-trace <file>", ""},
+    {"UnknownOption", ORVANE_BINARY, {"--bogus"}, 2, "", "Unknown option 'bogus'"},
+    {"StyleDesignerVersion",
+     STYLE_DESIGNER_BINARY,
+     {"--version"},
+     0,
+     "glintar-style-designer " GLINTAR_VERSION "\n",
+     ""},
+    {"StyleDesignerHelp", STYLE_DESIGNER_BINARY, {"--help"}, 0, "--gallery", ""},
 };
 
 void PrintTo(const NoWindowCase& c, std::ostream* out)
@@ -43,7 +52,7 @@ class OrvaneCommandLine : public testing::TestWithParam<NoWindowCase> {};
 TEST_P(OrvaneCommandLine, EndsWithoutAWindow)
 {
     const NoWindowCase& c = GetParam();
-    Program orvane(ORVANE_BINARY, kNoDisplay, c.arguments);
+    Program orvane(c.binary, kNoDisplay, c.arguments);
     EXPECT_EQ(orvane.wait(), c.exitStatus) << orvane.output();
     if (c.onStdout.empty()) {
         EXPECT_EQ(orvane.standardOutput(), "");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real orvane binary on the offscreen platform with its own settings and band
 // folders, and reads what it did from the port trace and the files it left.
 

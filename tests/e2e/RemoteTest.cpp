@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hamlib's own rigctl against the real orvane binary, with keys pressed in an X server of the
 // test's own: the panel switched on from the keyboard, then the client sets and reads the
 // frequency; a client's frequency waiting while digits are typed; a range error ended by a

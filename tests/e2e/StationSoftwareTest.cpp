@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real orvane binary as station software meets it: Hamlib's own Python binding and WSJT-X's
 // opening lines switching it on with its first frequency and tuning it into another band, each
 // counted in loads on the port trace; and every command of the manual's table sent to Orvane

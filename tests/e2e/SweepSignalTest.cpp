@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real orvane binary sweeping "/msec" in an X server of the test's own, ended by a
 // termination signal at a random moment, forty times: every run ends with the power-off words,
 // after whole loads only, and the sweep's steps on the port follow one another without a gap.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real trellin binary and reads what it did from its exit status, its output and the
 // port trace.
 

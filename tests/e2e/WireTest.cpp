@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program and Trellin over each emulated device (scripts/emulate): an FT232R under the
 // real libftdi1, a Raspberry Pi's gpiochip0 under the real libgpiod, and ppdev's /dev/parport0;
 // what reaches the card is decoded from the device's lines by the emulation's one decoder.

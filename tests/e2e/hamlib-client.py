@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Opens a rig through Hamlib's NET rigctl backend (rig model 2), as the station programs built on
 # Hamlib do, then runs the steps given and prints one line for each: "<step> <value> <status>",
 # the status being Hamlib's error code (0, or a negative RIG_E... code).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes in a band file read into a band, and a band written and read back is the same band.
 
 #include "bands/BandConfig.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever is typed into a number field reads as a number (0 when none is in front), never as
 // something that is not one.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text where a host keeps a control's properties: it is refused or read, and what is read
 // writes out as text that reads back to the same text.
 

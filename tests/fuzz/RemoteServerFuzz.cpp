@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes from a client over a real connection, cut anywhere, and the client hanging up at any
 // moment: with an orderly close or a reset, between its writes or while the server is in the
 // middle of answering it. The server never touches a client it has let go, forgets every client

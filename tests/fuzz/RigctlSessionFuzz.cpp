@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes from a remote client, split anywhere: every answer is whole lines, a frequency set is
 // one the client sent in range, and the session never reads past a line's limit.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text in the settings file: every key reads, a write changes that key alone, and the text
 // written reads back the same.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any stored text reads as a value of each type or as nothing, and a value read writes back as
 // text that reads as the same value.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelFixture.h"
 
 #include <QAction>
@@ -38,7 +39,7 @@ TEST_F(Bands, MenusShowPresentBandsByNameAndAbsentOnesByNumber)
         for (QAction* item : {menus.loadItem(n), menus.editItem(n), menus.deleteItem(n)})
             EXPECT_TRUE(item->isEnabled());
     }
-    EXPECT_EQ(menus.loadItem(3)->text(), "40m Band            ") << "the stored 20 characters";
+    EXPECT_EQ(menus.loadItem(3)->text(), "40m Band") << "without the padding the file keeps";
     for (int n : {2, 6, 15}) {
         SCOPED_TRACE(n);
         EXPECT_TRUE(menus.newItem(n)->isEnabled());
@@ -56,7 +57,7 @@ TEST_F(Bands, LoadTakesTheStoredNumberAndTheSlotsBandLines)
     EXPECT_EQ(p().model().band().activeBand, 5);
     EXPECT_EQ(p().model().link().bandCode(), 56);
     EXPECT_EQ(display(), 14000000);
-    EXPECT_EQ(p().windowTitle(), "copied              ");
+    EXPECT_EQ(p().windowTitle(), "copied — Orvane");
     EXPECT_EQ(card().bandLines(), 7) << "sent at once, also with the panel off";
     EXPECT_EQ(p().model().band().sweepEnd, 14350000);
 }
@@ -134,7 +135,7 @@ TEST_F(Bands, EditSaveOfAnotherBandMakesItActiveAndSendsItsStartOnTheOldBandLine
     EXPECT_EQ(display(), 1810000);
     EXPECT_EQ(p().model().band().activeBand, 1);
     EXPECT_EQ(p().model().band().bandStart, 1810000);
-    EXPECT_EQ(p().windowTitle(), "160m                ");
+    EXPECT_EQ(p().windowTitle(), "160m — Orvane");
     EXPECT_EQ(takeWrites().size(), 124u);
     EXPECT_EQ(card().tuningWord(), 77738908u) << "1.81 MHz from a 100 MHz clock";
     EXPECT_EQ(card().bandLines(), 3) << "the band lines keep the previous band's code";

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelFixture.h"
 
+#include <QAction>
 #include <QLabel>
 #include <fstream>
 
@@ -19,6 +21,7 @@ protected:
     }
     QLabel* noBandLine() { return control<QLabel>("NoBandLine"); }
     QString coverText() { return control<QLabel>("GreyDisplayBox")->text(); }
+    QString displayName() { return control("Glintar1")->accessibleName(); }
     bool noBandShown() { return noBandLine()->isVisible() && coverText() == kNoBand; }
     bool bandFileExists(int n) { return std::filesystem::exists(bandFilePath(bandFolder(), n)); }
 };
@@ -28,6 +31,9 @@ TEST_F(FirstStart, SaysSoOffersTheUsualBandsAndWritesNothingWhenNoneIsChosen)
     start();
     EXPECT_EQ(noBandLine()->text(), kNoBand);
     EXPECT_TRUE(noBandShown()) << "on the status line and on the dark display";
+    // What task bars and screen readers hear: the program's name, and no frequency nobody tuned.
+    EXPECT_EQ(p().windowTitle(), "Orvane");
+    EXPECT_EQ(displayName(), "Frequency display, no band yet");
     ASSERT_TRUE(system.offers.empty()) << "asked only once the window is up";
 
     QCoreApplication::processEvents();
@@ -45,6 +51,23 @@ TEST_F(FirstStart, SaysSoOffersTheUsualBandsAndWritesNothingWhenNoneIsChosen)
     EXPECT_EQ(takeWrites(), (std::vector<PortWrite>{{888, 4}, {888, 0}}));
 }
 
+TEST_F(FirstStart, TheStatusLineSaysPlainlyThatTheSimulatedCardIsInUse)
+{
+    // What the automatic backend says on a PC without a parallel port, beside the hint about
+    // bands: the start of it shows, nothing is cut without a sign, the rest is in the tooltip.
+    const QString notice = "Simulated daughtercard in use. No parallel port at 0x378 (is kernel "
+                           "module parport_pc loaded?).";
+    start();
+    p().showNotice(notice);
+    auto* line = control<QLabel>("NoticeLine");
+    ASSERT_TRUE(noBandLine()->isVisible());
+    EXPECT_TRUE(line->text().startsWith("Simulated daughtercard in use."))
+        << line->text().toStdString();
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width())
+        << line->text().toStdString();
+    EXPECT_TRUE(line->text() == notice || line->toolTip() == notice);
+}
+
 TEST_F(FirstStart, ChosenBandsFillTheSlotsInOrderAndTheFirstIsReadyForPwr)
 {
     system.choices.push_back({0, 3, 5}); // 160m, 40m, 20m
@@ -57,8 +80,8 @@ TEST_F(FirstStart, ChosenBandsFillTheSlotsInOrderAndTheFirstIsReadyForPwr)
         SCOPED_TRACE(n);
         EXPECT_EQ(readBandFile(bandFilePath(bandFolder(), n)), expected[std::size_t(n - 1)]);
         EXPECT_TRUE(p().bandMenus().loadItem(n)->isEnabled());
-        EXPECT_EQ(p().bandMenus().loadItem(n)->text().trimmed(),
-                  QString::fromStdString(expected[std::size_t(n - 1)].bandName).trimmed());
+        for (QAction* item : {p().bandMenus().loadItem(n), p().bandMenus().editItem(n)})
+            EXPECT_EQ(item->text(), QStringList({"160m", "40m", "20m"})[n - 1]) << "no padding";
     }
     EXPECT_FALSE(bandFileExists(4));
     EXPECT_TRUE(p().bandMenus().newItem(4)->isEnabled());
@@ -68,6 +91,9 @@ TEST_F(FirstStart, ChosenBandsFillTheSlotsInOrderAndTheFirstIsReadyForPwr)
     // Ready, not sent: the card hears of the band at PWR.
     EXPECT_EQ(p().model().band().activeBand, 1);
     EXPECT_EQ(display(), 1800000);
+    EXPECT_EQ(p().windowTitle(), "160m — Orvane");
+    nextFrame(); // the display follows the model at the screen's pace
+    EXPECT_EQ(displayName(), "Frequency 1,800,000 Hz");
     EXPECT_EQ(takeWrites(), (std::vector<PortWrite>{{888, 4}, {888, 0}}));
     switchOn();
     EXPECT_EQ(sentHz(), 1800000);
@@ -78,6 +104,7 @@ TEST_F(FirstStart, ChosenBandsFillTheSlotsInOrderAndTheFirstIsReadyForPwr)
         p().bandMenus().deleteItem(n)->trigger();
     }
     EXPECT_TRUE(noBandLine()->isVisible());
+    EXPECT_EQ(displayName(), "Frequency display, no band yet");
     p().close();
     EXPECT_EQ(settings.read("App_Number"), "1");
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelFixture.h"
 
 #include <QAction>
@@ -182,9 +183,9 @@ TEST_F(Keypad, StepCyclesWithinTheBandsLimitAndIsSaved)
         seen.push_back(stepBox()->text());
     }
     EXPECT_EQ(seen,
-              (std::vector<QString>{"Step 100 Hz", "Step 1 KHz", "Step 10 KHz", "Step 10 Hz"}));
+              (std::vector<QString>{"Step 100 Hz", "Step 1 kHz", "Step 10 kHz", "Step 10 Hz"}));
     click(stepButton(), Qt::RightButton);
-    EXPECT_EQ(stepBox()->text(), "Step 10 KHz");
+    EXPECT_EQ(stepBox()->text(), "Step 10 kHz");
     EXPECT_EQ(settings.read("Step_Index"), "4");
     EXPECT_TRUE(takeWrites().empty()) << "STEP sends nothing";
 }
@@ -192,7 +193,7 @@ TEST_F(Keypad, StepCyclesWithinTheBandsLimitAndIsSaved)
 TEST_F(Keypad, ActivatingANarrowBandResetsTheStepAndSavesIt)
 {
     click(stepButton());
-    click(stepButton()); // 1 KHz
+    click(stepButton()); // 1 kHz
     writeBand(4, bandRecord(4, "audio", 100, 500));
     p().bandMenus().loadBand(4);
     EXPECT_EQ(stepBox()->text(), "Step 10 Hz");

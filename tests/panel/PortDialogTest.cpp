@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program > Port > USB Adapter or GPIO on the real main window, with the bus and the GPIO chips
 // played by the test.
 
@@ -28,6 +29,7 @@ protected:
         choice.findUsb = [this] { return usb; };
         choice.findGpio = [this] { return gpio; };
         choice.use = [this](const PortIoOptions& options) { used.push_back(options); };
+        choice.simulated = [this] { return simulated; };
         portChoice = &choice;
     }
     PortDialog* open()
@@ -56,6 +58,7 @@ protected:
     std::vector<UsbAdapter> usb;
     std::vector<GpioChip> gpio;
     std::vector<PortIoOptions> used;
+    bool simulated = false; // what the backend in use says it drives
     PortChoice choice;
 };
 
@@ -70,6 +73,20 @@ TEST_F(PortDialogTest, NothingFoundIsSaidPlainlyAndNothingCanBeUsed)
     EXPECT_FALSE(in<QPushButton>(dialog, "UseButton")->isEnabled());
     EXPECT_TRUE(item("mnuSetLpt1")->isChecked());
     EXPECT_FALSE(item("mnuSetAdapter")->isChecked());
+}
+
+TEST_F(PortDialogTest, NamesTheBackendReallyInUse)
+{
+    start();
+    for (const bool sim : {true, false}) {
+        SCOPED_TRACE(sim);
+        simulated = sim;
+        PortDialog* dialog = open();
+        EXPECT_EQ(in<QLabel>(dialog, "PortInUseLabel")->text(),
+                  sim ? "In use: the simulated daughtercard, as no parallel port can be used."
+                      : "In use: the parallel port chosen in the Port menu.");
+        dialog->hide();
+    }
 }
 
 TEST_F(PortDialogTest, RefreshListsAdaptersByNameAndSerialAndChipsWithTheirPinMaps)

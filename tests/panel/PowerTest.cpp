@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelFixture.h"
 
 #include <QLabel>
@@ -57,12 +58,12 @@ TEST_F(Power, StoredStepIndexSetsTheStepAndAnUnknownOneChangesNothing)
 {
     writeSetting("Step_Index", "4");
     switchOn();
-    EXPECT_EQ(stepBox()->text(), "Step 10 KHz");
+    EXPECT_EQ(stepBox()->text(), "Step 10 kHz");
     EXPECT_EQ(p().model().state().stepSize, 10000);
     click(pwrButton());
     writeSetting("Step_Index", "7");
     switchOn();
-    EXPECT_EQ(stepBox()->text(), "Step 10 KHz");
+    EXPECT_EQ(stepBox()->text(), "Step 10 kHz");
     EXPECT_EQ(p().model().state().stepSize, 10000);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel/units/RemoteTuning.h"
 
 #include "PanelFixture.h"
@@ -204,7 +205,7 @@ TEST_F(RemoteWithBands, AFrequencyInAnotherBandActivatesItWithOneLoad)
     takeWrites();
     EXPECT_EQ(rig().tune(14074000), Tune::Accepted);
     EXPECT_EQ(p().model().band().activeBand, 3);
-    EXPECT_EQ(p().windowTitle().trimmed(), QStringLiteral("20m"));
+    EXPECT_EQ(p().windowTitle(), QStringLiteral("20m — Orvane"));
     EXPECT_EQ(p().model().band().bandEnd, 14350000);
     EXPECT_EQ(display(), 14074000);
     EXPECT_EQ(p().model().state().vfoRegister, 14074000);

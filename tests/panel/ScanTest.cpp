@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelFixture.h"
 #include "panel/ChoiceMenu.h"
 #include "panel/units/ScanUnit.h"

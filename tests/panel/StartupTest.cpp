@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelFixture.h"
 #include "bands/HelpForm.h"
 #include "panel/ChoiceMenu.h"
@@ -52,7 +53,7 @@ TEST_F(Startup, RestoresTheSavedBandFrequencyAndChoices)
     writeSetting("SweepTime", "250");
     writeSetting("AutoHide", "False");
     start();
-    EXPECT_EQ(p().windowTitle(), "20m                 ");
+    EXPECT_EQ(p().windowTitle(), "20m — Orvane");
     EXPECT_EQ(display(), 14074000);
     EXPECT_EQ(p().model().link().bandCode(), 24);
     EXPECT_EQ(p().model().state().dwellTime, 9000);
@@ -117,6 +118,23 @@ TEST_F(Startup, AnyStoredPositionLeavesTheWindowOnTheScreen)
     writeSetting("Form_Top", "1500");
     start();
     EXPECT_EQ(p().pos() - p().screen()->availableGeometry().topLeft(), QPoint(100, 100));
+}
+
+TEST_F(Startup, WhereTheWindowSystemKeepsPlacesToItselfNoneIsForcedOrStored)
+{
+    // A place stored under X11, then a run under Wayland, where every window reads as at its
+    // corner: the next X11 run still finds the user's place.
+    writeSetting("Form_Left", "1500");
+    writeSetting("Form_Top", "3000");
+    system.placesKnown = false;
+    start();
+    EXPECT_NE(p().pos() - p().screen()->availableGeometry().topLeft(), QPoint(100, 200))
+        << "not moved to the stored place";
+    p().move(-3, -30);
+    p().close();
+    EXPECT_EQ(settings.read("Form_Left"), "1500");
+    EXPECT_EQ(settings.read("Form_Top"), "3000");
+    EXPECT_EQ(settings.read("Last_Frequency"), "1000") << "the rest of the run is saved";
 }
 
 TEST_F(Startup, CtrlQQuitsThroughTheShutdownAndF1OpensTheManual)

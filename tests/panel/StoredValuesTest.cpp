@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every key of the settings file holding the most extreme text a hand can write, and the panel
 // then used as a person would: started, switched on, stepped, swept, scanned and closed. Under
 // the sanitizer build any overflow or undefined conversion on the way ends the test program.

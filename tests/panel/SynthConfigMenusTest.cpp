@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel/SynthConfigMenus.h"
 
 #include "panel/ReferenceOscillatorDialog.h"
@@ -133,7 +134,7 @@ TEST_F(SynthConfigMenusTest, AnEmptyStoreStartsOnLpt1WithTheAD9850At100MHz)
     for (const char* name :
          {"mnuSetLpt2", "mnuSetLpt3", "mnuSetX2", "mnuSetX4", "mnuSet9851", "mnuPgmCustFreq"})
         EXPECT_FALSE(panel.item(name)->isChecked()) << name;
-    EXPECT_EQ(panel.item("mnuPgmStandardFreq")->text(), "Standard 100 mHz");
+    EXPECT_EQ(panel.item("mnuPgmStandardFreq")->text(), "Standard 100 MHz");
     EXPECT_EQ(panel.item("mnuPgmCustFreq")->text(), "Custom Frequency");
     EXPECT_EQ(panel.config, SynthConfig{});
     EXPECT_TRUE(panel.sent.empty());
@@ -170,7 +171,7 @@ TEST_F(SynthConfigMenusTest, ChipItemsSaveTheChipAndClockAndResendWithTheNewCloc
     ASSERT_EQ(panel.sent.size(), 1u);
     EXPECT_EQ(panel.sent[0].tuningWord, 338825197);
     EXPECT_EQ(panel.sent[0].serialLoadWord, "0000000100010100001100100000111111101101");
-    EXPECT_EQ(panel.item("mnuPgmStandardFreq")->text(), "Standard 30 mHz");
+    EXPECT_EQ(panel.item("mnuPgmStandardFreq")->text(), "Standard 30 MHz");
     EXPECT_TRUE(panel.item("mnuSet9851")->isChecked());
     EXPECT_FALSE(panel.item("mnuSet9850")->isChecked());
     EXPECT_TRUE(panel.control<QRadioButton>("PLL6")->isChecked());
@@ -208,7 +209,7 @@ TEST_F(SynthConfigMenusTest, ACustomCrystalWithX6IsSavedAndResent)
     EXPECT_EQ(stored(keys::kClockFreq), "180");
     EXPECT_EQ(stored(keys::kPllOn), "True");
     EXPECT_EQ(stored(keys::kCustomFreqFlag), "True");
-    EXPECT_EQ(panel.item("mnuPgmCustFreq")->text(), "Custom 30 mHz");
+    EXPECT_EQ(panel.item("mnuPgmCustFreq")->text(), "Custom 30 MHz");
     EXPECT_TRUE(panel.item("mnuPgmCustFreq")->isChecked());
     EXPECT_FALSE(panel.item("mnuPgmStandardFreq")->isChecked());
     ASSERT_EQ(panel.sent.size(), 2u);
@@ -233,7 +234,7 @@ TEST_F(SynthConfigMenusTest, ACustomCrystalWithX1DrivesTheChipDirectlyAfterARest
     Panel restarted(store);
     EXPECT_EQ(restarted.config.refClockMHz, 30.0f);
     EXPECT_EQ(restarted.config.controlPrefix, kPrefixAllZero);
-    EXPECT_EQ(restarted.item("mnuPgmCustFreq")->text(), "Custom 30 mHz");
+    EXPECT_EQ(restarted.item("mnuPgmCustFreq")->text(), "Custom 30 MHz");
     EXPECT_TRUE(restarted.item("mnuPgmCustFreq")->isChecked());
     EXPECT_EQ(restarted.control<QLineEdit>("RefOscTextBox")->text(), "30");
     EXPECT_TRUE(restarted.control<QRadioButton>("PLL1")->isChecked());
@@ -251,7 +252,7 @@ TEST_F(SynthConfigMenusTest, ATypedUnitAndLeadingBlankAreTakenAndShownAsTyped)
     EXPECT_EQ(panel.config.refClockMHz, 125.5f);
     EXPECT_EQ(stored(keys::kClockFreq), "125.5");
     EXPECT_EQ(stored(keys::kPllOn), "<absent>"); // only saved for the AD9851
-    EXPECT_EQ(panel.item("mnuPgmCustFreq")->text(), "Custom  125.5 MHz mHz");
+    EXPECT_EQ(panel.item("mnuPgmCustFreq")->text(), "Custom  125.5 MHz MHz");
 
     // Back to the standard clock: the flag is cleared and saved.
     panel.item("mnuPgmStandardFreq")->trigger();

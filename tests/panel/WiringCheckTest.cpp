@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Check Wiring in Program > Port > USB Adapter or GPIO on the real main window: each of the
 // card's lines held high alone for a second (the manual clock) and named with its pin, then the
 // panel's power and frequency sent again.

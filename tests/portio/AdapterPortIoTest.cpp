@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The USB bit-bang and GPIO backends at their seams: what they ask of libftdi and libgpiod, and
 // what the card at the far end of the wire makes of it.
 

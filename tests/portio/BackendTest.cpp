@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "synth/portio/AutoPortIo.h"
 #include "synth/portio/PpdevPortIo.h"
 #include "synth/portio/RecordingPortIo.h"
@@ -64,8 +65,9 @@ TEST(AutoPortIo, FallsBackToTheSimulatorAndSaysSoOncePerPort)
     EXPECT_EQ(io.simulator().card(0x378).dataLatch(), 12);
     ASSERT_EQ(notices.size(), 2u);
     EXPECT_THAT(notices[0], testing::HasSubstr("parport0"));
-    EXPECT_THAT(notices[0], testing::HasSubstr("simulated daughtercard"));
+    EXPECT_THAT(notices[0], testing::StartsWith("Simulated daughtercard in use."));
     EXPECT_THAT(notices[1], testing::HasSubstr("0x278"));
+    EXPECT_TRUE(io.simulated()) << "the program can say which it drives";
 }
 
 TEST(PpdevPortIo, MissingPortDropsWritesAndIsReportedOnce)

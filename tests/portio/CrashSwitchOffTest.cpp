@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program killed by a fault while the card is on: the handler switches the card off through
 // whatever can take a write inside it, here the traces a simulated card leaves.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Value Change Dump of the card's lines, read back the way a user would look at it: with
 // sigrok's VCD input and its SPI decoder, which shifts DATA on every rising W_CLK, W0 first.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hamlib's own command-line client, through its NET rigctl backend (rig model 2), against the
 // server: the way every Hamlib-based station program connects.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The Qt Designer plugin as Designer loads it: from its file, through the widget interface.
 // Designer's widget box shows what name(), group() and domXml() say, its property editor lists
 // the widget's designable properties, and uic writes the include the plugin names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The designer keeps a display's form in a file: what is saved opens again as the same display,
 // at the same size. And the style library sits beside the file that holds the control's code.
 
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace glintar::test {
@@ -42,14 +44,39 @@ TEST(Designer, ASavedFormOpensAsTheSameDisplay)
     EXPECT_EQ(reopened.windowTitle(), QStringLiteral("panel.glintar - Glintar designer"));
 }
 
-TEST(StyleLibraryLocation, IsTheFolderOfTheControlsOwnFileWhenItCanBeWritten)
+TEST(StyleLibraryLocation, IsTheUsersDataFolderAndALibraryBesideTheProgramIsCopiedThereOnce)
 {
-    // The property pages, which alone open the library, are private to Glintar: the programs
-    // that show them (this test, the style designer) hold the control's code themselves. The
-    // build folder can be written, so the library sits beside this program there.
-    const QDir folder(styleLibraryFolder());
-    EXPECT_EQ(folder, QDir(QCoreApplication::applicationDirPath())) << folder.path().toStdString();
-    EXPECT_TRUE(QFileInfo(folder.path()).isWritable());
+    // Never beside the program (the build folder here, /usr/bin once installed) nor in the
+    // working folder: in $XDG_DATA_HOME/Glintar, made when missing.
+    const QTemporaryDir home;
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    const QString user = home.path() + "/Glintar";
+    EXPECT_EQ(styleLibraryFolder(), user);
+    EXPECT_TRUE(QFileInfo(user).isDir());
+    EXPECT_FALSE(QFileInfo::exists(user + "/Glintar.varnok")) << "nothing to copy";
+
+    // An earlier install kept the library beside the program: the user's copy starts from it,
+    // and later runs leave the user's own alone.
+    const QString beside = QCoreApplication::applicationDirPath() + "/Glintar.varnok";
+    ASSERT_FALSE(QFileInfo::exists(beside));
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    };
+    write(beside, "the styles of an earlier install");
+    EXPECT_EQ(styleLibraryFolder(), user);
+    EXPECT_EQ(read(user + "/Glintar.varnok"), "the styles of an earlier install");
+    write(user + "/Glintar.varnok", "the user's own styles");
+    EXPECT_EQ(styleLibraryFolder(), user);
+    EXPECT_EQ(read(user + "/Glintar.varnok"), "the user's own styles");
+    QFile::remove(beside);
+    qputenv("XDG_DATA_HOME", before);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The texts of digital and time/date mode, against the worked examples.
 
 #include "segdisplay/DisplayText_p.h"

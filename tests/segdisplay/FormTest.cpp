@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // A form drawn in Qt Designer with a Glintar on it, compiled through uic against the public
 // headers and the shared library alone: the display comes up with the form's properties, set
 // through its setters in the form's order (the mode first, so Value is taken).

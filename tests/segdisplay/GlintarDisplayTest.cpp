@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // What the widget shows: a new control, the front panel's display, the partial repaint, blinking
 // and the clock. Pixels come from grab(), as a person would see them.
 
@@ -301,6 +302,63 @@ TEST_F(GlintarTest, AlphaTextLandsOnTheCellsFromTheRight)
     EXPECT_EQ(image.pixel(segmentPixel(geo, 1, Segment::B)), blue);   // blank
     EXPECT_EQ(image.pixel(segmentPixel(geo, 2, Segment::B)), yellow); // H
     EXPECT_EQ(image.pixel(segmentPixel(geo, 6, Segment::A)), yellow); // o
+}
+
+// Laid out at its size hint, a control shows every cell whole inside its frame, whatever it is
+// set to show; the header's own example first: 7.04 with three decimals reads "7.040".
+TEST_F(GlintarTest, AtItsSizeHintEveryCellIsWholeInsideTheFrame)
+{
+    const struct {
+        const char* what;
+        void (*set)(Glintar&);
+    } cases[] = {
+        {"7.04 with three decimals",
+         [](Glintar& g) {
+             g.setMode(Glintar::Mode::Digital);
+             g.setDecimals(3);
+             g.setValue(7.04);
+         }},
+        {"twelve cells of text",
+         [](Glintar& g) {
+             g.setLedBitNum(12);
+             g.setAlphaText("lumavex 1234");
+         }},
+        {"a sign in a cell of its own",
+         [](Glintar& g) {
+             g.setMode(Glintar::Mode::Digital);
+             g.setPlusMinuMode(Glintar::PlusMinuMode::LeadingSign);
+             g.setValue(-704);
+         }},
+        {"the time and date",
+         [](Glintar& g) {
+             g.setMode(Glintar::Mode::TimeDate);
+             g.setDateType(Glintar::DateType::English1);
+         }},
+        {"wide margins", [](Glintar& g) { g.setLedX(0.2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = newControl();
+        c.set(*g);
+        g->resize(g->sizeHint());
+        EXPECT_EQ(g->height(), 69);
+        const GlintarPrivate& d = GlintarPrivate::get(*g);
+        const int ring = d.geo.borderWidth + d.geo.outLineWidth + d.geo.inLineWidth;
+        ASSERT_FALSE(d.cells.empty());
+        EXPECT_GE(d.cells.front().x, ring);
+        EXPECT_LE(d.cells.back().x + d.cells.back().width, g->width() - ring);
+    }
+
+    auto g = newControl();
+    cases[0].set(*g);
+    g->resize(g->sizeHint());
+    EXPECT_EQ(g->alphaText(), "7.040");
+    const QImage image = g->grab().toImage();
+    const GeometryProperties& geo = GlintarPrivate::get(*g).geo;
+    const QRgb yellow = rgb(0x00FFFF);
+    EXPECT_EQ(image.pixel(segmentPixel(geo, 6, Segment::A)), yellow); // the last 0
+    EXPECT_EQ(image.pixel(segmentPixel(geo, 6, Segment::F)), yellow);
+    EXPECT_EQ(image.pixel(segmentPixel(geo, 5, Segment::E)), yellow); // 4, lower right
 }
 
 TEST_F(GlintarTest, WithoutAutoRedrawChangesWaitForRefresh)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // What the widget suites share: a Glintar on a manual clock, the front panel's stored form, and

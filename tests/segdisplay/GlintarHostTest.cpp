@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The host surface: creation by identifier, late binding by dispatch id, and the property bag
 // with its text form.
 
@@ -6,6 +7,7 @@
 #include <Glintar/ControlRegistry.h>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -66,6 +68,7 @@ TEST_F(GlintarTest, ShowAboutWaitsUntilOk)
     auto g = newControl();
     g->show();
     bool returned = false;
+    bool licence = false;
     QString seen;
     // Answers the About box from within the wait, as the user would.
     QTimer user;
@@ -75,6 +78,7 @@ TEST_F(GlintarTest, ShowAboutWaitsUntilOk)
         if (!box)
             return;
         seen = box->objectName() + (returned ? " after the call" : " during the call");
+        licence = box->findChild<QLabel*>()->text().contains("(LGPL-3.0-or-later)");
         QTest::mouseClick(box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
                           Qt::LeftButton);
     });
@@ -83,6 +87,7 @@ TEST_F(GlintarTest, ShowAboutWaitsUntilOk)
     returned = true;
     QCoreApplication::processEvents();
     EXPECT_EQ(seen, "frmAbout during the call");
+    EXPECT_TRUE(licence) << "the box names the library's licence";
     EXPECT_EQ(g->findChild<QDialog*>(QStringLiteral("frmAbout")), nullptr) << "OK closed it";
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The setters' accepted values and mode rules: what is refused leaves the control untouched.
 
 #include "GlintarFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The Library page as a user works it: the list, a double-click to apply a style, Add, Modify,
 // Delete, Export and Import, with the questions answered and the messages read.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
 // What the property-page suites answer the dialogs and message boxes with: scripted answers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 #include "FrontPanel.h"
 #include "segdisplay/geometry/CellLayout.h"
 #include "segdisplay/geometry/LeadingSign.h"

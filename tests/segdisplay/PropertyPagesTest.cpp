@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The editing pages on a real display, driven as a user drives them: each change reaches the
 // display at once through its setter, filling a page writes nothing back, Apply refreshes and
 // Cancel puts the display back as it was.

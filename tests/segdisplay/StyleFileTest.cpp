@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The style file byte for byte: the header, the record layout with its worked size, and files
 // that are cut short or corrupt.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The library on disk: appending, rewriting around one record, exporting, and that a rewrite
 // that cannot finish leaves the old library as it was.
 

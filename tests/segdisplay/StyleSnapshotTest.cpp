@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // A display's style and back: fonts with their sizes in whole points, captions, and a style
 // carried to another display through its setters.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "toolkit/SystemServices.h"
@@ -40,7 +41,10 @@ public:
         return chosen;
     }
 
+    bool windowPlacesKnown() const override { return placesKnown; }
+
     int beeps = 0;
+    bool placesKnown = true; // false plays Wayland
     QStringList questions;
     QStringList notices;
     // Where a notice is shown, as the real services hand it to the status line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame pacer on a manual clock: what shows, and when, while a state changes faster than the
 // screen.
 

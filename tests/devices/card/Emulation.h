@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What every emulated device shares: the fault asked for, how the card is wired to it, the clock

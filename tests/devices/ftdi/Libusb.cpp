@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libusb-1.0 as the real libftdi1 uses it, over emulated FT232R/FT232H adapters instead of the
 // USB bus. Built as libusb-1.0.so.0 in a folder of its own: scripts/emulate puts that folder
 // first on LD_LIBRARY_PATH, and the program, the real libftdi1 and everything else in the process

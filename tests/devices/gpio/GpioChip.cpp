@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Raspberry Pi's gpiochip0 as libgpiod 1.6 reaches it: the character device /dev/gpiochip0
 // (listed in /dev, a character device whose numbers match /sys/bus/gpio/devices/gpiochip0/dev),
 // the chip and line information ioctls, a line request that hands out its own descriptor, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The C library's entry points that a program, libgpiod or libstdc++ uses to find, open and
 // drive a device node, caught for the emulated device. While the device's own code runs, every
 // call goes straight to the C library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A device of the kernel's, emulated inside the process: the C library calls that reach its

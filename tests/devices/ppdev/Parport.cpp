@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A PC's two parallel ports as the kernel's ppdev driver gives them: listed under
 // /proc/sys/dev/parport with their base addresses (parport0 at 0x378 with the card on it,
 // parport1 at 0x278 with nothing), the nodes /dev/parportN, PPCLAIM and PPRELEASE, and the data

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "UnitsFixture.h"
 
 #include <optional>
@@ -67,13 +68,13 @@ TEST_F(Units, KeypadStepCyclesWithinTheBandsLimitAndIsSaved)
 {
     model.band().bandEnd = 50000;
     model.applyStepLimit();
-    const char* left[] = {"Step 100 Hz", "Step 1 KHz", "Step 10 KHz", "Step 10 Hz"};
+    const char* left[] = {"Step 100 Hz", "Step 1 kHz", "Step 10 kHz", "Step 10 Hz"};
     for (const char* caption : left) {
         keypad.stepDown(MouseButton::Left);
         EXPECT_EQ(model.area(TextArea::StepBox).text, caption);
     }
     keypad.stepDown(MouseButton::Right);
-    EXPECT_EQ(model.area(TextArea::StepBox).text, "Step 10 KHz");
+    EXPECT_EQ(model.area(TextArea::StepBox).text, "Step 10 kHz");
     EXPECT_EQ(settings.read("Step_Index"), "4");
 
     model.band().bandEnd = 500; // a band whose end allows no more than 100 Hz

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mode table against the panel's enabling rules: each mode key disables its list of
 // controls when it begins and enables the same list when it ends. A replay of those lists along
 // every sequence of clicks must land on the row of the mode the model reaches.

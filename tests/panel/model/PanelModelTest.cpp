@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel/model/PanelModel.h"
 
 #include "synth/portio/SimulatedCard.h"
@@ -146,11 +147,11 @@ TEST_F(Model, StepIndexesOffTheListChangeNothingButTheIndex)
 {
     model.setStep(4);
     EXPECT_EQ(model.state().stepSize, 10000);
-    EXPECT_EQ(model.state().stepCaption, "Step 10 KHz");
+    EXPECT_EQ(model.state().stepCaption, "Step 10 kHz");
     model.setStep(7);
     EXPECT_EQ(model.state().stepIndex, 7);
     EXPECT_EQ(model.state().stepSize, 10000);
-    EXPECT_EQ(model.state().stepCaption, "Step 10 KHz");
+    EXPECT_EQ(model.state().stepCaption, "Step 10 kHz");
 }
 
 } // namespace

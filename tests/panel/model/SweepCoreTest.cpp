@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel/model/MemoryCells.h"
 #include "panel/model/MenuChoices.h"
 #include "panel/model/StepCadence.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel/model/SynthConfigMenu.h"
 
 #include "settings/SettingsText.h"
@@ -43,31 +44,31 @@ TEST_F(SynthConfigMenuTest, RestoreForEachChipClockAndMultiplier)
 {
     const RestoreCase cases[] = {
         // AD9850: the options are off and X1; PLL_On is never applied.
-        {true, false, false, 100, 100, kPrefixAllZero, false, "Standard 100 mHz",
+        {true, false, false, 100, 100, kPrefixAllZero, false, "Standard 100 MHz",
          "Custom Frequency", false, " "},
-        {true, false, true, 100, 100, kPrefixAllZero, false, "Standard 100 mHz", "Custom Frequency",
+        {true, false, true, 100, 100, kPrefixAllZero, false, "Standard 100 MHz", "Custom Frequency",
          false, " "},
-        {true, true, false, 125.0001f, 125.0001f, kPrefixAllZero, false, "Standard 100 mHz",
-         "Custom 125.0001 mHz", false, "125.0001"},
+        {true, true, false, 125.0001f, 125.0001f, kPrefixAllZero, false, "Standard 100 MHz",
+         "Custom 125.0001 MHz", false, "125.0001"},
         // AD9850 chosen again while a custom clock was active: the flag stayed, the clock is 100.
-        {true, true, true, 100, 100, kPrefixAllZero, false, "Standard 100 mHz", "Custom 100 mHz",
+        {true, true, true, 100, 100, kPrefixAllZero, false, "Standard 100 MHz", "Custom 100 MHz",
          false, "100"},
         // AD9851 on its standard 30 MHz crystal with the multiplier.
-        {false, false, true, 180, 180, kPrefixX6, true, "Standard 30 mHz", "Custom Frequency", true,
+        {false, false, true, 180, 180, kPrefixX6, true, "Standard 30 MHz", "Custom Frequency", true,
          " "},
-        {false, false, false, 180, 180, kPrefixX6, false, "Standard 30 mHz", "Custom Frequency",
+        {false, false, false, 180, 180, kPrefixX6, false, "Standard 30 MHz", "Custom Frequency",
          true, " "},
         // AD9851 on a custom crystal: shown as the crystal, the prefix as the multiplier says.
-        {false, true, true, 180, 180, kPrefixX6, true, "Standard 30 mHz", "Custom 30 mHz", true,
+        {false, true, true, 180, 180, kPrefixX6, true, "Standard 30 MHz", "Custom 30 MHz", true,
          "30"},
-        {false, true, false, 30, 30, kPrefixAllZero, false, "Standard 30 mHz", "Custom 30 mHz",
+        {false, true, false, 30, 30, kPrefixAllZero, false, "Standard 30 MHz", "Custom 30 MHz",
          true, "30"},
-        {false, true, true, 125.0001f, 125.0001f, kPrefixX6, true, "Standard 30 mHz",
-         "Custom 20.83335 mHz", true, "20.83335"},
+        {false, true, true, 125.0001f, 125.0001f, kPrefixX6, true, "Standard 30 MHz",
+         "Custom 20.83335 MHz", true, "20.83335"},
         // A clock that cannot drive the chip counts as unreadable.
-        {true, false, false, 0, 100, kPrefixAllZero, false, "Standard 100 mHz", "Custom Frequency",
+        {true, false, false, 0, 100, kPrefixAllZero, false, "Standard 100 MHz", "Custom Frequency",
          false, " "},
-        {false, true, false, -30, 100, kPrefixAllZero, false, "Standard 30 mHz", "Custom 100 mHz",
+        {false, true, false, -30, 100, kPrefixAllZero, false, "Standard 30 MHz", "Custom 100 MHz",
          true, "100"},
     };
     for (const auto& c : cases) {
@@ -140,13 +141,13 @@ TEST_F(SynthConfigMenuTest, ChipItemsSetTheStandardClockAndResend)
     EXPECT_EQ(config.controlPrefix, kPrefixX6);
     EXPECT_TRUE(config.x6);
     EXPECT_TRUE(menu.state().pllOptionsEnabled);
-    EXPECT_EQ(menu.state().standardCaption, "Standard 30 mHz");
+    EXPECT_EQ(menu.state().standardCaption, "Standard 30 MHz");
 
     EXPECT_EQ(menu.select9850(), (SynthChange{{S::ClockFreq, S::Chip9850}, true}));
     EXPECT_TRUE(config.is9850);
     EXPECT_EQ(config.refClockMHz, 100.0f);
     EXPECT_EQ(config.controlPrefix, kPrefixAllZero);
-    EXPECT_EQ(menu.state().standardCaption, "Standard 100 mHz");
+    EXPECT_EQ(menu.state().standardCaption, "Standard 100 MHz");
     EXPECT_TRUE(menu.state().standardChecked);
 }
 
@@ -178,7 +179,7 @@ TEST_F(SynthConfigMenuTest, CustomCrystalOnAD9851WithAndWithoutTheMultiplier)
     EXPECT_TRUE(config.customClock);
     EXPECT_TRUE(menu.state().customChecked);
     EXPECT_FALSE(menu.state().standardChecked);
-    EXPECT_EQ(menu.state().customCaption, "Custom 30 mHz");
+    EXPECT_EQ(menu.state().customCaption, "Custom 30 MHz");
 
     change = menu.saveCrystal(30, "30", false);
     ASSERT_TRUE(change);
@@ -202,10 +203,10 @@ TEST_F(SynthConfigMenuTest, CustomCrystalOnAD9850ShowsTheTypedTextAsTyped)
     ASSERT_TRUE(change);
     EXPECT_EQ(*change, (SynthChange{{S::ClockFreq, S::CustomFreqFlag}, true}));
     EXPECT_EQ(config.refClockMHz, 125.5f);
-    EXPECT_EQ(menu.state().customCaption, "Custom  125.5 MHz mHz");
+    EXPECT_EQ(menu.state().customCaption, "Custom  125.5 MHz MHz");
 
     menu.saveCrystal(10, "10 & up", false);
-    EXPECT_EQ(menu.state().customCaption, "Custom 10 && up mHz"); // not an access key
+    EXPECT_EQ(menu.state().customCaption, "Custom 10 && up MHz"); // not an access key
 }
 
 TEST_F(SynthConfigMenuTest, StandardItemLeavesTheCustomClock)
@@ -218,14 +219,14 @@ TEST_F(SynthConfigMenuTest, StandardItemLeavesTheCustomClock)
     EXPECT_TRUE(config.x6);
     EXPECT_FALSE(config.customClock);
     EXPECT_TRUE(menu.state().standardChecked);
-    EXPECT_EQ(menu.state().standardCaption, "Standard 30 mHz");
+    EXPECT_EQ(menu.state().standardCaption, "Standard 30 MHz");
     EXPECT_EQ(menu.state().customCaption, "Custom Frequency");
 
     restore(true, true, false, 125.5f);
     EXPECT_EQ(menu.selectStandardFrequency(),
               (SynthChange{{S::ClockFreq, S::CustomFreqFlag}, true}));
     EXPECT_EQ(config.refClockMHz, 100.0f);
-    EXPECT_EQ(menu.state().standardCaption, "Standard 100 mHz");
+    EXPECT_EQ(menu.state().standardCaption, "Standard 100 MHz");
 }
 
 TEST_F(SynthConfigMenuTest, ACrystalThatGivesNoUsableClockIsRefusedAndChangesNothing)

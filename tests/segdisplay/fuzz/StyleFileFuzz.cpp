@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // libFuzzer target for the style file parser: any bytes are either rejected or read into records
 // that give the file back byte for byte, and every record read encodes into one that reads again.
 // Built only with -DORVANE_BUILD_FUZZ=ON and clang; how to run it: CMakeLists.txt beside this.
