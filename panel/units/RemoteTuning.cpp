@@ -41,10 +41,13 @@ const char* whyNot(PanelMode mode)
     case PanelMode::Sweep: return QT_TRANSLATE_NOOP("orvane::RemoteTuning", "a sweep is running");
     case PanelMode::MemoryRead:
     case PanelMode::MemoryReadScanUsable:
+    case PanelMode::MemoryReadAfterScan:
         return QT_TRANSLATE_NOOP("orvane::RemoteTuning", "M>V is pressed");
     case PanelMode::MemoryWrite:
     case PanelMode::MemoryWriteScanUsable:
     case PanelMode::MemoryReadWrite:
+    case PanelMode::MemoryReadWriteAfterScan:
+    case PanelMode::MemoryReadWriteScanUsable:
         return QT_TRANSLATE_NOOP("orvane::RemoteTuning", "V>M is choosing a memory cell");
     case PanelMode::Normal: break;
     }

@@ -46,12 +46,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_TRUE(fs::exists(socket)) << xserver->output();
 
-        BandConfig band;
-        band.bandNumber = 1;
-        band.bandName = padBandName("40m");
-        band.startFreq = 7000000;
-        band.endFreq = 7300000;
-        ASSERT_EQ(writeBandFile(bandFilePath(dir.path / "data" / "Orvane", 1), band), "");
+        write40mBand(dir.path);
         {
             SettingsStore settings(dir.path / "config" / "Orvane" / "Orvane.conf",
                                    [](const std::string&) {});
@@ -72,8 +67,9 @@ protected:
     }
     void TearDown() override
     {
-        if (orvane)
+        if (orvane) {
             EXPECT_EQ(orvane->stop(SIGTERM), 0) << orvane->output();
+        }
     }
 
     // Keys pressed in the panel's window, delivered before xdotool returns.

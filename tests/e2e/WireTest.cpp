@@ -97,12 +97,7 @@ class Wire : public testing::Test {
 protected:
     void SetUp() override
     {
-        BandConfig band;
-        band.bandNumber = 1;
-        band.bandName = padBandName("40m");
-        band.startFreq = 7000000;
-        band.endFreq = 7300000;
-        ASSERT_EQ(writeBandFile(bandFilePath(dir.path / "data" / "Orvane", 1), band), "");
+        write40mBand(dir.path);
         SettingsStore settings(dir.path / "config" / "Orvane" / "Orvane.conf",
                                [](const std::string&) {});
         settings.write("App_Number", "1");
@@ -215,11 +210,13 @@ TEST_P(OverDevice, PowerATypedFrequencyASweepAndShutdownReachTheCardWordForWord)
                          std::to_string(processWith("XDG_RUNTIME_DIR=" + dir.path.string())) +
                          "/maps");
         const std::string maps{std::istreambuf_iterator<char>(in), {}};
-        if (libraries.real)
+        if (libraries.real) {
             EXPECT_THAT(maps, HasSubstr(libraries.real));
+        }
         EXPECT_THAT(maps, HasSubstr(std::string(ORVANE_DEVICES_DIR) + libraries.emulation));
-        if (libraries.notLoaded)
+        if (libraries.notLoaded) {
             EXPECT_THAT(maps, testing::Not(HasSubstr(libraries.notLoaded)));
+        }
     }
 
     // PWR has the keyboard focus when the window opens: Space presses it.
@@ -262,8 +259,9 @@ TEST_P(OverDevice, PowerATypedFrequencyASweepAndShutdownReachTheCardWordForWord)
     for (std::size_t i = 4; i < loads.size(); ++i) {
         const auto hertz = frequencyOf(loads[i]);
         ASSERT_TRUE(hertz) << "load " << i << ": " << loads[i];
-        if (previous)
+        if (previous) {
             EXPECT_EQ(*hertz, *previous + 1) << "load " << i << ": " << loads[i];
+        }
         previous = hertz;
     }
     // Nothing on the wire came sooner than the chip allows, the card was on for every load, the
