@@ -55,10 +55,10 @@ DisplayControl::DisplayControl(QWidget* parent, const QRect& place)
         qCWarning(lcDisplay) << "Glintar1's stored properties cannot be read:" << error;
 
     m_control->setFocusPolicy(Qt::NoFocus);
-    name(value());
+    setSpokenValue(value());
 }
 
-void DisplayControl::name(double hertz)
+void DisplayControl::setSpokenValue(double hertz)
 {
     // Without a band the display holds a placeholder, not a frequency anyone tuned.
     m_control->setAccessibleName(
@@ -71,7 +71,7 @@ void DisplayControl::name(double hertz)
 void DisplayControl::setBandPresent(bool present)
 {
     m_bandPresent = present;
-    name(value());
+    setSpokenValue(value());
 }
 
 void DisplayControl::put(qint32 dispId, const QVariant& value)
@@ -99,7 +99,6 @@ double DisplayControl::value() const
 void DisplayControl::setValue(double hertz)
 {
     put(kValueId, hertz);
-    name(hertz);
 }
 
 void DisplayControl::setBlinkEnabled(bool on)

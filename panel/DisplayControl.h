@@ -21,7 +21,10 @@ public:
 
     QWidget* widget() const { return m_control; }
     double value() const;
+    // The picture only: the name for screen readers follows with setSpokenValue().
     void setValue(double hertz);
+    // The name a screen reader gives the display showing `hertz`.
+    void setSpokenValue(double hertz);
     void setBlinkEnabled(bool on);
     bool blinkEnabled() const;
     // Tells assistive technology about a change of the panel's mode ("Standby", "Power off").
@@ -32,8 +35,6 @@ public:
 private:
     void put(qint32 dispId, const QVariant& value);
     QVariant get(qint32 dispId) const;
-    // The name a screen reader gives the display showing `hertz`.
-    void name(double hertz);
 
     QWidget* m_control;
     // Looked up once by name: the panel reads and writes the display several times a step.

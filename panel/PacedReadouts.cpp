@@ -14,6 +14,9 @@ namespace orvane {
 
 namespace {
 
+// How often the display's spoken name may change while its value keeps changing.
+constexpr FramePacer::Duration kSpeechPace = std::chrono::milliseconds(250);
+
 // One frame of the screen the display is on; a screen that does not say is taken as 60 Hz.
 FramePacer::Duration framePeriod(const QWidget& widget)
 {
@@ -30,8 +33,10 @@ FramePacer::Duration framePeriod(const QWidget& widget)
 PacedReadouts::PacedReadouts(Clock& clock, DisplayControl& display, QLineEdit& tuningWordBox,
                              QLineEdit& loadWordBox)
     : m_display(display), m_tuningWordBox(tuningWordBox), m_loadWordBox(loadWordBox),
-      m_pacer(clock, [this] { showDue(); })
+      m_pacer(clock, [this] { showDue(); }),
+      m_spokenPacer(clock, [this] { m_display.setSpokenValue(m_value); })
 {
+    m_spokenPacer.setFrame(kSpeechPace);
 }
 
 void PacedReadouts::showValue(double hertz)
@@ -39,6 +44,7 @@ void PacedReadouts::showValue(double hertz)
     m_value = hertz;
     m_valueDue = true;
     m_pacer.changed();
+    m_spokenPacer.changed();
 }
 
 void PacedReadouts::showLoad(const LoadResult& load)

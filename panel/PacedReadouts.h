@@ -15,8 +15,10 @@ struct LoadResult;
 
 // What the panel shows of the loads it sends: the frequency display and the tuning-word and
 // load-word boxes. Every load goes to the card at once; these follow at most once per screen
-// frame, so a sweep of a thousand steps a second repaints them, and tells a screen reader about
-// them, about sixty times a second. The last value always shows within a frame.
+// frame, so a sweep of a thousand steps a second repaints them about sixty times a second, and
+// the last value always shows within a frame. The display's name for screen readers follows at
+// the pace of speech, at most four times a second: nobody hears sixty names a second, and each
+// one costs the accessibility bus and its listeners a message. A single change is named at once.
 class PacedReadouts {
 public:
     PacedReadouts(Clock& clock, DisplayControl& display, QLineEdit& tuningWordBox,
@@ -43,6 +45,7 @@ private:
     std::string m_loadWord;
     bool m_wordsDue = false;
     FramePacer m_pacer;
+    FramePacer m_spokenPacer;
 };
 
 } // namespace orvane

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "FramePacer.h"
 
+#include <algorithm>
+
 namespace orvane {
 
 FramePacer::FramePacer(Clock& clock, std::function<void()> show)
@@ -13,9 +15,12 @@ FramePacer::~FramePacer() = default;
 
 void FramePacer::changed()
 {
+    if (m_held)
+        return; // the frame's end, or the next pass, is already due
     m_held = true;
-    if (!m_frameEnd->isEnabled())
-        m_frameEnd->startAt(m_clock.now());
+    // After a quiet frame at once; within a frame, when it ends. Nothing wakes for a frame that
+    // ends without a change.
+    m_frameEnd->startAt(std::max(m_clock.now(), m_shown + m_frame));
 }
 
 void FramePacer::flush()
@@ -27,14 +32,14 @@ void FramePacer::flush()
 void FramePacer::show()
 {
     m_held = false;
+    m_frameEnd->stop();
     // The frame starts with what it shows: the next change waits for its end.
-    m_frameEnd->startAt(m_clock.now() + m_frame);
+    m_shown = m_clock.now();
     m_show();
 }
 
 void FramePacer::frameEnded()
 {
-    // A quiet frame ends the pacing; the next change shows at once again.
     if (m_held)
         show();
 }

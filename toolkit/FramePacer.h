@@ -39,6 +39,8 @@ private:
     std::unique_ptr<Timer> m_frameEnd;
     std::function<void()> m_show;
     Duration m_frame = kDefaultFrame;
+    // When the frame under way began; long ago before the first show.
+    std::chrono::steady_clock::time_point m_shown = std::chrono::steady_clock::time_point::min();
     bool m_held = false;
 };
 

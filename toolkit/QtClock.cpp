@@ -7,10 +7,12 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
+#include <ctime>
 #include <limits>
-#include <mutex>
+#include <linux/futex.h>
+#include <sys/syscall.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -140,8 +142,9 @@ private:
     std::unique_ptr<QSocketNotifier> m_notifier;
 };
 
-// Sleeps on a condition variable with an absolute moment on CLOCK_MONOTONIC (steady_clock), so
-// the wake-up is the kernel's timer, to the microsecond, and wake() cuts it short.
+// Sleeps on a futex with an absolute moment on CLOCK_MONOTONIC (steady_clock): a step of the
+// card's timeline costs one system call and one wake-up, the kernel's timer, to the microsecond.
+// wake() raises the word and wakes the futex, so a wake-up between two sleeps is not lost.
 class SteadySleeper final : public Sleeper {
 public:
     std::chrono::steady_clock::time_point now() const override
@@ -150,27 +153,34 @@ public:
     }
     void sleepUntil(std::chrono::steady_clock::time_point due) override
     {
-        std::unique_lock lock(m_mutex);
-        const auto woken = [this] { return m_wakeRequested; };
-        if (due == std::chrono::steady_clock::time_point::max())
-            m_woken.wait(lock, woken); // nothing due: until woken
-        else
-            m_woken.wait_until(lock, due, woken);
-        m_wakeRequested = false;
+        timespec until{};
+        const timespec* timeout = nullptr;
+        if (due != std::chrono::steady_clock::time_point::max()) {
+            const auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                std::max(due.time_since_epoch(), std::chrono::steady_clock::duration::zero()));
+            until.tv_sec = static_cast<time_t>(since.count() / 1'000'000'000);
+            until.tv_nsec = static_cast<long>(since.count() % 1'000'000'000);
+            timeout = &until;
+        }
+        // Returns at once when the word is already raised; early on a signal, which the caller's
+        // loop treats like any other early return.
+        if (m_woken.load(std::memory_order_acquire) == 0)
+            ::syscall(SYS_futex, &m_woken, FUTEX_WAIT_BITSET | FUTEX_PRIVATE_FLAG, 0, timeout,
+                      nullptr, FUTEX_BITSET_MATCH_ANY);
+        // An exchange, not a store: a wake() that comes after the timeout is either seen here
+        // (and what it announced with it) or left raised for the next sleep.
+        m_woken.exchange(0, std::memory_order_acq_rel);
     }
     void wake() override
     {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_wakeRequested = true;
-        }
-        m_woken.notify_one();
+        m_woken.store(1, std::memory_order_release);
+        ::syscall(SYS_futex, &m_woken, FUTEX_WAKE | FUTEX_PRIVATE_FLAG, 1, nullptr, nullptr, 0);
     }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_woken;
-    bool m_wakeRequested = false;
+    // The futex word: 1 once woken, until the sleeper returns.
+    std::atomic<std::uint32_t> m_woken{0};
+    static_assert(sizeof m_woken == sizeof(std::uint32_t), "a futex is a 32-bit word");
 };
 
 } // namespace

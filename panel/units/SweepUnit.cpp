@@ -4,7 +4,6 @@
 #include "panel/model/MenuChoices.h"
 #include "panel/model/PanelModel.h"
 #include "panel/model/SweepSequence.h"
-#include "toolkit/FramePacer.h"
 #include "toolkit/Latin1.h"
 #include "toolkit/Timer.h"
 
@@ -98,7 +97,7 @@ void SweepUnit::resume(const StepCadence& cadence, StepCadence::TimePoint due)
     m_learnedDisplay = m_model.displayValue();
     m_timeline.start(setup(), m_model.displayValue(), m_model.link().dataBit(), cadence, due);
     if (!m_frame->isEnabled())
-        m_frame->startAt(m_clock.now() + FramePacer::kDefaultFrame);
+        m_frame->startAt(m_clock.now() + kFollow);
 }
 
 void SweepUnit::yieldCard()
@@ -125,7 +124,7 @@ void SweepUnit::followFrame()
     // What changes without a load of its own (the range saved in the Sweep Range window, the
     // port, the output mode) reaches the steps within a frame.
     m_timeline.update(setup());
-    m_frame->startAt(m_clock.now() + FramePacer::kDefaultFrame);
+    m_frame->startAt(m_clock.now() + kFollow);
 }
 
 void SweepUnit::learn(const SweepProgress& progress)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "SweepTimeline.h"
+#include "toolkit/FramePacer.h"
 
 #include <chrono>
 #include <memory>
@@ -25,6 +26,11 @@ class Timer;
 // of the run) stops it before a word of its own reaches the port.
 class SweepUnit {
 public:
+    // How often the panel learns the sweep's progress: a shade longer than a 60 Hz frame, so
+    // that each step learned finds the display's last frame over and shows on the same wake-up,
+    // rather than waking the window again moments later for the frame's end.
+    static constexpr auto kFollow = FramePacer::kDefaultFrame + std::chrono::milliseconds(1);
+
     SweepUnit(PanelModel& model, Clock& clock);
     ~SweepUnit();
 

@@ -152,12 +152,11 @@ protected:
         clock.advance(500);
     }
 
-    // One frame of the (offscreen, 60 Hz) screen passes: the display and the word boxes catch up
-    // with the model.
+    // One frame of the (offscreen, 60 Hz) screen passes, and the moment the panel learns where a
+    // sweep stands: the model, the display and the word boxes catch up with the card.
     void nextFrame()
     {
-        clock.advance(
-            std::chrono::ceil<std::chrono::milliseconds>(FramePacer::kDefaultFrame).count());
+        clock.advance(std::chrono::ceil<std::chrono::milliseconds>(SweepUnit::kFollow).count());
     }
 
     std::vector<PortWrite> takeWrites()

@@ -222,7 +222,7 @@ TEST_F(Sweep, AfterAStallTheSweepResumesOneRateLaterWithoutABurst)
     }
 }
 
-TEST_F(Sweep, TheCardTakesEveryStepWhileTheDisplayAndItsSpokenNameFollowOnceAFrame)
+TEST_F(Sweep, TheCardTakesEveryStepTheDisplayFollowsOnceAFrameAndItsSpokenNameAtTheSpeedOfSpeech)
 {
     startOn();
     setRange("7000000", "7300000");
@@ -243,16 +243,21 @@ TEST_F(Sweep, TheCardTakesEveryStepWhileTheDisplayAndItsSpokenNameFollowOnceAFra
     }
     click(sweepButton());
     nextFrame();
+    const QString spokenWhenReleased = displayWidget()->accessibleName();
+    clock.advance(250);
 
     EXPECT_EQ(display(), 7001001);
     EXPECT_EQ(displayWidget()->property("value").toDouble(), 7001001)
         << "the value the sweep stopped on shows within a frame";
-    EXPECT_EQ(displayWidget()->accessibleName(), "Frequency 7,001,001 Hz");
-    // A 60 Hz screen: some sixty pictures and names in the second, not a thousand, and the
-    // display kept moving all the while.
+    EXPECT_EQ(displayWidget()->accessibleName(), "Frequency 7,001,001 Hz")
+        << "the value the sweep stopped on is named within a quarter of a second (it was named "
+        << spokenWhenReleased.toStdString() << " a frame after the release)";
+    // A 60 Hz screen: some sixty pictures in the second, not a thousand, and the display kept
+    // moving all the while; its name changed no more often than a screen reader could say it.
     EXPECT_LE(shown.size(), 62u);
     EXPECT_GE(shown.size(), 55u);
-    EXPECT_EQ(spoken.size(), shown.size());
+    EXPECT_LE(spoken.size(), 5u);
+    EXPECT_GE(spoken.size(), 3u);
 }
 
 TEST_F(Sweep, ABandChangeMovesTheSweepIntoTheNewBand)
@@ -297,16 +302,16 @@ TEST_F(Sweep, ASynthesizerChangeWhileSweepingGoesOutFromTheCardsStepAndTheStepsF
 TEST_F(Sweep, StationSoftwareReadsTheStepTheCardHoldsOnceAFrame)
 {
     startOn();
-    // The 17th step after the first reaches the end, just as the first frame ends: the display
-    // then shows the start while the card holds the end.
-    setRange("7000000", "7000018");
+    // The 18th step after the first reaches the end just as the panel first learns where the
+    // sweep stands: the display then shows the start while the card holds the end.
+    setRange("7000000", "7000019");
     click(sweepButton());
     const RemoteTuning& rig = p().remoteTuning();
     EXPECT_EQ(rig.frequencyHz(), 7000001);
     nextFrame();
-    ASSERT_EQ(sentHz(), 7000018);
+    ASSERT_EQ(sentHz(), 7000019);
     EXPECT_EQ(display(), 7000000);
-    EXPECT_EQ(rig.frequencyHz(), 7000018);
+    EXPECT_EQ(rig.frequencyHz(), 7000019);
     clock.advance(3);
     click(sweepButton());
     EXPECT_EQ(rig.frequencyHz(), 7000003) << "released: the last step, learnt at once";

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace orvane {
 namespace {
@@ -74,6 +75,35 @@ TEST(QtClock, ArmingADueMomentAsksTheSchedulerForShortSlices)
     timer->startAt(clock.now() + std::chrono::hours(1));
     timer->stop();
     EXPECT_EQ(schedulerSliceNs(), 100'000);
+}
+
+// The card's timeline sleeps on the steady clock: never woken before its moment unless asked,
+// and never asleep past a wake() however the two cross.
+TEST(QtClock, ASleeperReturnsAtItsMomentOrWhenWokenAndLosesNoWakeUp)
+{
+    QtClock clock;
+    auto sleeper = clock.createSleeper();
+
+    const auto due = clock.now() + std::chrono::milliseconds(20);
+    sleeper->sleepUntil(due);
+    EXPECT_GE(clock.now(), due) << "returned before its moment without a wake()";
+
+    sleeper->sleepUntil(clock.now() - std::chrono::seconds(1)); // a passed moment: at once
+
+    // A wake() before the sleep: the sleep returns at once, and only that one.
+    sleeper->wake();
+    sleeper->sleepUntil(std::chrono::steady_clock::time_point::max());
+    const auto next = clock.now() + std::chrono::milliseconds(5);
+    sleeper->sleepUntil(next);
+    EXPECT_GE(clock.now(), next) << "one wake() cut two sleeps short";
+
+    // From another thread, crossing the sleeps at every point: each round ends only if no
+    // wake-up is lost (a lost one leaves the sleep with nothing due hanging).
+    for (int round = 0; round < 2000; ++round) {
+        std::thread waker([&] { sleeper->wake(); });
+        sleeper->sleepUntil(std::chrono::steady_clock::time_point::max());
+        waker.join();
+    }
 }
 
 TEST(QtClock, LocalTimeIsTheComputersLocalDateAndTime)
