@@ -31,6 +31,12 @@ int main(int argc, char* argv[])
         return *command.exitStatus;
     }
 
+    // While sweeping, the display repaints the same few digits once a frame. With X11's
+    // shared-memory images Qt waits for the X server before each such paint (it may still be
+    // reading the last picture from that memory); sent over the connection instead, a frame
+    // costs the window one wake-up and no round trip. A setting of the user's own wins.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvane");
     QApplication::setApplicationVersion(QString::fromUtf8(
