@@ -4,7 +4,7 @@
 // loop's next pass, after the load.
 
 #include "bands/BandFiles.h"
-#include "panel/FrontPanel.h"
+#include "panel/window/FrontPanel.h"
 #include "panel/units/KeypadUnit.h"
 #include "settings/SettingsStore.h"
 #include "synth/portio/SimulatedCard.h"

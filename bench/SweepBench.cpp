@@ -7,7 +7,7 @@
 //   sweep_bench [seconds per rate]
 
 #include "bands/BandFiles.h"
-#include "panel/FrontPanel.h"
+#include "panel/window/FrontPanel.h"
 #include "settings/SettingsStore.h"
 #include "synth/portio/SimulatedCard.h"
 #include "toolkit/PushKey.h"

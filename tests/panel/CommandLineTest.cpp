@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "panel/CommandLine.h"
+#include "panel/process/CommandLine.h"
 
 #include "OrvaneVersion.h"
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "bands/BandFiles.h"
-#include "panel/BandMenus.h"
-#include "panel/FrontPanel.h"
-#include "panel/RangeApp.h"
+#include "panel/menus/BandMenus.h"
+#include "panel/window/FrontPanel.h"
+#include "panel/menus/RangeApp.h"
 #include "panel/model/MenuChoices.h"
 #include "panel/units/KeypadUnit.h"
 #include "panel/units/PowerUnit.h"

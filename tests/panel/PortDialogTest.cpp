@@ -2,10 +2,10 @@
 // Program > Port > USB Adapter or GPIO on the real main window, with the bus and the GPIO chips
 // played by the test.
 
-#include "panel/PortDialog.h"
+#include "panel/menus/PortDialog.h"
 
 #include "PanelFixture.h"
-#include "panel/PortChoice.h"
+#include "panel/menus/PortChoice.h"
 #include "settings/SettingsKeys.h"
 
 #include <QListWidget>

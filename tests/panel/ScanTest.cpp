@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelFixture.h"
-#include "panel/ChoiceMenu.h"
+#include "panel/menus/ChoiceMenu.h"
 #include "panel/units/ScanUnit.h"
 
 #include <QAction>

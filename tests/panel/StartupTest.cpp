@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelFixture.h"
 #include "bands/HelpForm.h"
-#include "panel/ChoiceMenu.h"
-#include "panel/SynthConfigMenus.h"
+#include "panel/menus/ChoiceMenu.h"
+#include "panel/menus/SynthConfigMenus.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelFixture.h"
-#include "panel/ChoiceMenu.h"
-#include "panel/RangeApp.h"
+#include "panel/menus/ChoiceMenu.h"
+#include "panel/menus/RangeApp.h"
 #include "panel/units/RemoteTuning.h"
 #include "panel/units/SweepUnit.h"
 

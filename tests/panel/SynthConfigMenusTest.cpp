@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "panel/SynthConfigMenus.h"
+#include "panel/menus/SynthConfigMenus.h"
 
-#include "panel/ReferenceOscillatorDialog.h"
+#include "panel/menus/ReferenceOscillatorDialog.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "synth/DoTheMath.h"

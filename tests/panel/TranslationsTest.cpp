@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "panel/Translations.h"
+#include "panel/process/Translations.h"
 
 #include "PanelFixture.h"
 

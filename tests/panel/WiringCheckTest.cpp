@@ -4,8 +4,8 @@
 // panel's power and frequency sent again.
 
 #include "PanelFixture.h"
-#include "panel/PortChoice.h"
-#include "panel/PortDialog.h"
+#include "panel/menus/PortChoice.h"
+#include "panel/menus/PortDialog.h"
 
 #include <QListWidget>
 #include <QPushButton>

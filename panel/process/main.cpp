@@ -3,9 +3,9 @@
 
 #include "CloseOnSignal.h"
 #include "CommandLine.h"
-#include "FrontPanel.h"
+#include "panel/window/FrontPanel.h"
 #include "OrvaneVersion.h"
-#include "PortChoice.h"
+#include "panel/menus/PortChoice.h"
 #include "SingleInstance.h"
 #include "Translations.h"
 #include "bands/BandFiles.h"
