@@ -4,8 +4,8 @@
 // loop's next pass, after the load.
 
 #include "bands/BandFiles.h"
-#include "panel/window/FrontPanel.h"
 #include "panel/units/KeypadUnit.h"
+#include "panel/window/FrontPanel.h"
 #include "settings/SettingsStore.h"
 #include "synth/portio/SimulatedCard.h"
 #include "toolkit/PushKey.h"

@@ -3,12 +3,12 @@
 
 #include "bands/BandFiles.h"
 #include "panel/menus/BandMenus.h"
-#include "panel/window/FrontPanel.h"
 #include "panel/menus/RangeApp.h"
 #include "panel/model/MenuChoices.h"
 #include "panel/units/KeypadUnit.h"
 #include "panel/units/PowerUnit.h"
 #include "panel/units/SweepUnit.h"
+#include "panel/window/FrontPanel.h"
 #include "settings/SettingsStore.h"
 #include "synth/portio/RecordingPortIo.h"
 #include "synth/portio/SimulatedCard.h"
