@@ -6,7 +6,7 @@
 #include "PacedReadouts.h"
 #include "PanelFace.h"
 #include "PanelLayout.h"
-#include "StartupShutdown.h"
+#include "WindowPlace.h"
 #include "bands/AboutBox.h"
 #include "bands/HelpForm.h"
 #include "panel/menus/BandMenus.h"
@@ -30,6 +30,7 @@
 #include "toolkit/SystemServices.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -327,8 +328,8 @@ void FrontPanel::buildUnits()
     addAction(quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
-    m_lifecycle = std::make_unique<StartupShutdown>(*this, m_model, m_settings, m_system,
-                                                    static_cast<StartupHost&>(*this));
+    m_lifecycle =
+        std::make_unique<StartupShutdown>(m_model, m_settings, static_cast<StartupHost&>(*this));
     m_keyboard = new KeyboardUnit(*this, *m_display->widget(), m_model, *m_keypad);
 }
 
@@ -521,6 +522,11 @@ void FrontPanel::showBandPresence()
     m_display->setBandPresent(!none);
 }
 
+void FrontPanel::placeWindow()
+{
+    restoreWindowPlace(*this, m_settings, m_system);
+}
+
 void FrontPanel::restoreAutoHide(bool on)
 {
     m_autoHideItem->setChecked(on);
@@ -545,6 +551,19 @@ void FrontPanel::restoreRemote()
     m_remote->restore();
     if (!m_remote->failure().isEmpty())
         m_system.notify(m_remote->failure()); // not only in a dialog nobody has opened yet
+}
+
+void FrontPanel::saveWindowPlace()
+{
+    orvane::saveWindowPlace(*this, m_settings, m_system);
+}
+
+void FrontPanel::closeAndQuit()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible())
+            window->close();
+    QApplication::quit();
 }
 
 void FrontPanel::minimise()

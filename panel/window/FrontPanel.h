@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "StartupShutdown.h"
 #include "panel/model/PanelModel.h"
 #include "panel/units/PanelWindow.h"
+#include "panel/units/StartupShutdown.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -109,10 +109,13 @@ private:
     void minimise() override;
     void setCaption(const QString& caption) override;
     // StartupHost
+    void placeWindow() override;
     void restoreAutoHide(bool on) override;
     void restoreMenus() override;
     void loadBandTable() override;
     void restoreRemote() override;
+    void saveWindowPlace() override;
+    void closeAndQuit() override;
 
     // First, so that it outlives the units that work on it.
     PanelModel m_model;

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StartupShutdown.h"
+
+#include "panel/model/PanelModel.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+
+#include <limits>
+
+namespace orvane {
+
+namespace {
+constexpr int kAutoHideDelayMs = 60000;
+constexpr int kControlPowerOff = 1;
+} // namespace
+
+void StartupShutdown::startUp()
+{
+    PanelModel& m = m_model;
+    PanelState& s = m.state();
+    m_host.placeWindow();
+    s.digitCount = 0;
+    s.memReadIndex = 1;
+    s.memWriteIndex = 1;
+
+    s.autoHideOn = m_settings.readBool(settings_keys::kAutoHide, true);
+    s.autoHideDelay = kAutoHideDelayMs;
+    m_host.restoreAutoHide(s.autoHideOn);
+    m_host.restoreMenus();
+
+    // The first port access of a run: an update strobe with no band lines yet.
+    m.link().strobeUpdateBand();
+    m_host.loadBandTable();
+
+    const int n = m_settings.readInt16(settings_keys::kAppNumber, 1);
+    if (BandTable::validSlot(n)) {
+        m.activateBand(n);
+    } else {
+        m.applyStepLimit();
+        m.showActivatedOffset();
+    }
+    // Frequencies are whole hertz in 32 bits everywhere else; nothing beyond was saved by us.
+    m.setDisplayValue(m_settings.readDouble(
+        settings_keys::kLastFrequency, 1000,
+        {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}));
+    m_host.restoreRemote();
+    // The panel starts switched off: only PWR and SCAN MEM answer (PanelMode::Off).
+}
+
+void StartupShutdown::shutDown()
+{
+    // Nothing may be due for the card once it is switched off: the sweep, the scan, held keys,
+    // the standby blink and a pending power-on load stop first.
+    m_model.endRun();
+    {
+        const SettingsStore::Batch oneSave(m_settings);
+        m_host.saveWindowPlace();
+        m_settings.writeWhole(settings_keys::kAppNumber, m_model.band().activeBand);
+        m_settings.writeDouble(settings_keys::kLastFrequency, m_model.displayValue());
+    }
+    // Whatever the other windows do as they close comes before the card's last words.
+    m_host.closeAndQuit();
+    m_model.link().writeControl(kControlPowerOff);
+    m_model.link().writeData(0);
+    m_model.link().close();
+}
+
+} // namespace orvane
