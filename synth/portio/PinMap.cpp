@@ -118,19 +118,4 @@ std::uint64_t wiredPins(const PinMap& map)
     return mask;
 }
 
-PortLatches latchesFromPins(const PinMap& map, std::uint64_t levels)
-{
-    PortLatches latches{0, kControlCardOff};
-    for (std::size_t i = 0; i < kCardLines; ++i) {
-        const int pin = map.pins[i];
-        if (pin == PinMap::kNotWired || !(levels & pinBit(pin)))
-            continue;
-        if (static_cast<CardLine>(i) == CardLine::Power)
-            latches.control = 0;
-        else if (kDataBit[i] >= 0)
-            latches.data = static_cast<std::uint8_t>(latches.data | (1u << kDataBit[i]));
-    }
-    return latches;
-}
-
 } // namespace orvane
