@@ -2,6 +2,7 @@
 #include "PinMap.h"
 
 #include "PortIo.h"
+#include "text/Trimmed.h"
 
 #include <algorithm>
 #include <charconv>
@@ -34,13 +35,10 @@ std::optional<std::size_t> lineOfKey(std::string_view key)
     return std::nullopt;
 }
 
+// People space out the entries and their equals signs.
 std::string_view trimmed(std::string_view text)
 {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
+    return orvane::trimmed(text, " ");
 }
 
 std::optional<int> readPin(std::string_view text, int highestPin)
