@@ -11,10 +11,28 @@ std::filesystem::path BandTable::bandFilePath(int n) const
     return orvane::bandFilePath(m_folder, n);
 }
 
+// What saves killed half-way left beside a band file goes before the file is read. The first read
+// clears it for every band in one look at the folder, as the panel reads all fifteen at its start;
+// a band read again later is looked for again, as another copy of the program may have been
+// killed saving it meanwhile.
+void BandTable::removeLeftovers(int n)
+{
+    const auto index = static_cast<std::size_t>(n - 1);
+    if (m_read.none()) {
+        std::vector<std::filesystem::path> every;
+        for (int k = 1; k <= kSlots; ++k)
+            every.push_back(bandFilePath(k));
+        files::removeLeftoverTemporaries(every);
+    } else if (m_read[index]) {
+        files::removeLeftoverTemporaries(bandFilePath(n));
+    }
+    m_read.set(index);
+}
+
 std::string BandTable::readBandFile(int n)
 {
     std::string error;
-    files::removeLeftoverTemporaries(bandFilePath(n));
+    removeLeftovers(n);
     slot(n) = orvane::readBandFile(bandFilePath(n), &error);
     return error;
 }

@@ -4,6 +4,7 @@
 #include "BandConfig.h"
 
 #include <array>
+#include <bitset>
 #include <filesystem>
 #include <string>
 
@@ -35,8 +36,11 @@ public:
     std::string deleteBand(int n);
 
 private:
+    void removeLeftovers(int n);
+
     std::filesystem::path m_folder;
     std::array<BandConfig, kSlots> m_slots;
+    std::bitset<kSlots> m_read; // slots read from their files at least once
 };
 
 } // namespace orvane

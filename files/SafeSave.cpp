@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "SafeSave.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -162,16 +164,28 @@ std::string saveFile(const fs::path& file, std::string_view bytes)
 
 void removeLeftoverTemporaries(const fs::path& file)
 {
-    std::string why;
-    const fs::path target = saveTarget(file, why);
-    if (target.empty())
-        return;
-    const std::string prefix = temporaryPrefix(target);
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(target.parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() == prefix.size() + 6 && name.starts_with(prefix))
-            fs::remove(entry.path(), error);
+    removeLeftoverTemporaries(std::vector{file});
+}
+
+void removeLeftoverTemporaries(const std::vector<fs::path>& files)
+{
+    // The temporaries' prefixes by the folder they are made in, beside each file's target.
+    std::map<fs::path, std::vector<std::string>> prefixes;
+    for (const fs::path& file : files) {
+        std::string why;
+        const fs::path target = saveTarget(file, why);
+        if (!target.empty())
+            prefixes[target.parent_path()].push_back(temporaryPrefix(target));
+    }
+    for (const auto& [folder, ofFolder] : prefixes) {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(folder, error)) {
+            const std::string name = entry.path().filename().string();
+            if (std::ranges::any_of(ofFolder, [&](const std::string& prefix) {
+                    return name.size() == prefix.size() + 6 && name.starts_with(prefix);
+                }))
+                fs::remove(entry.path(), error);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane::files {
 
@@ -22,5 +23,7 @@ std::string saveFile(const std::filesystem::path& file, std::string_view bytes);
 
 // Removes the temporary files that saves of `file` killed half-way left beside it.
 void removeLeftoverTemporaries(const std::filesystem::path& file);
+// The same for several files, looking through each folder they are in once.
+void removeLeftoverTemporaries(const std::vector<std::filesystem::path>& files);
 
 } // namespace orvane::files

@@ -2,6 +2,7 @@
 #include "SettingsDocument.h"
 
 #include "SettingsText.h"
+#include "text/Trimmed.h"
 
 namespace orvane {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsText.h"
 
+#include "text/Trimmed.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -68,14 +70,6 @@ std::optional<double> parseWholeNumberText(std::string_view text, double lowest,
 }
 
 } // namespace
-
-std::string_view trimmed(std::string_view text, std::string_view blanks)
-{
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 std::string formatBool(bool value)
 {

@@ -19,9 +19,6 @@ std::string formatSingle(float value);
 // Rounded to 15 significant digits, trailing zeros and a bare point dropped: 7040000.
 std::string formatDouble(double value);
 
-// `text` without any of `blanks` at either end.
-std::string_view trimmed(std::string_view text, std::string_view blanks);
-
 std::optional<bool> parseBool(std::string_view text);
 std::optional<std::int32_t> parseInt32(std::string_view text);
 std::optional<std::int16_t> parseInt16(std::string_view text);

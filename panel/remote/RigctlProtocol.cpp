@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <vector>
 
 namespace orvane::rigctl {
@@ -124,10 +125,11 @@ constexpr std::array kCommands{
 // that is not a command). '#' makes the rest of the line a comment.
 constexpr char kComment = '#';
 
-// The names Hamlib gives the one VFO this synthesizer has, and the list "V ?" answers.
+// The names Hamlib gives the one VFO this synthesizer has, and the VFOs it lists ("V ?" and the
+// caps).
 constexpr std::array<std::string_view, 5> kOurVfoNames{"VFOA", "currVFO", "VFO", "Main", "MainA"};
 constexpr std::string_view kVfoName = "VFOA";
-constexpr std::string_view kVfoList = "VFOA \n";
+constexpr std::array kListedVfos{kVfoName};
 
 // The modes a client may set (Hamlib's names; 0x1dbf in Hamlib's mode bits). The oscillator
 // makes a carrier whatever the mode; the receiver behind it demodulates.
@@ -190,69 +192,78 @@ constexpr std::string_view kDumpStateKeys = "vfo_ops=0x0\n"
                                             "done\n";
 
 // What \dump_caps tells a person or a program looking for what this rig can do, in the lines
-// and layout of rigctld's caps dump.
-constexpr std::string_view kDumpCaps =
-    "Caps dump for model: 2\n"
-    "Model name:\tOrvane\n"
-    "Mfg name:\tHome-built\n"
-    "Backend version:\t1.0\n"
-    "Backend copyright:\tGPL\n"
-    "Backend status:\tStable\n"
-    "Rig type:\tOther \n"
-    "PTT type:\tNone\n"
-    "DCD type:\tNone\n"
-    "Port type:\tNetwork link\n"
-    "Write delay: 0mS, timeout 0mS, 0 retry\n"
-    "Post Write delay: 0mS\n"
-    "Has targetable VFO: N\n"
-    "Has async data support: N\n"
-    "Announce: 0x0\n"
-    "Max RIT: -0.0kHz/+0.0kHz\n"
-    "Max XIT: -0.0kHz/+0.0kHz\n"
-    "Max IF-SHIFT: -0.0kHz/+0.0kHz\n"
-    "Preamp: None\n"
-    "Attenuator: None\n"
-    "Get functions: \n"
-    "Set functions: \n"
-    "Get level: \n"
-    "Set level: \n"
-    "Get parameters: \n"
-    "Set parameters: \n"
-    "Mode list: AM CW USB LSB RTTY FM CWR RTTYR PKTLSB PKTUSB PKTFM \n"
-    "VFO list: VFOA \n"
-    "VFO Ops: \n"
-    "Scan Ops: \n"
-    "Number of banks:\t0\n"
-    "Memory name desc size:\t0\n"
-    "Memories: None\n"
-    "TX ranges #1 for Orvane:\n"
-    "RX ranges #1 for Orvane:\n"
-    "\t0 Hz - 999999999 Hz\n"
-    "\t\tVFO list: VFOA \n"
-    "\t\tMode list: AM CW USB LSB RTTY FM CWR RTTYR PKTLSB PKTUSB PKTFM \n"
-    "\t\tAntenna list: \n"
-    "Tuning steps:\n"
-    "\t1.0 Hz:   \tAM CW USB LSB RTTY FM CWR RTTYR PKTLSB PKTUSB PKTFM \n"
-    "Filters:\n"
-    "\t3.0000 kHz:   \tAM CW USB LSB RTTY FM CWR RTTYR PKTLSB PKTUSB PKTFM \n"
-    "Can set Frequency:\tY\n"
-    "Can get Frequency:\tY\n"
-    "Can set Mode:\tY\n"
-    "Can get Mode:\tY\n"
-    "Can set VFO:\tN\n"
-    "Can get VFO:\tY\n"
-    "Can set PTT:\tN\n"
-    "Can get PTT:\tN\n"
-    "Can set Split VFO:\tY\n"
-    "Can get Split VFO:\tY\n"
-    "Can set Power Stat:\tY\n"
-    "Can get Power Stat:\tY\n"
-    "Can get Info:\tY\n"
-    "\n"
-    "Overall backend warnings: 0   \n";
+// and layout of rigctld's caps dump; dumpCaps() puts the lists of modes and VFOs between these.
+constexpr std::string_view kCapsHead = "Caps dump for model: 2\n"
+                                       "Model name:\tOrvane\n"
+                                       "Mfg name:\tHome-built\n"
+                                       "Backend version:\t1.0\n"
+                                       "Backend copyright:\tGPL\n"
+                                       "Backend status:\tStable\n"
+                                       "Rig type:\tOther \n"
+                                       "PTT type:\tNone\n"
+                                       "DCD type:\tNone\n"
+                                       "Port type:\tNetwork link\n"
+                                       "Write delay: 0mS, timeout 0mS, 0 retry\n"
+                                       "Post Write delay: 0mS\n"
+                                       "Has targetable VFO: N\n"
+                                       "Has async data support: N\n"
+                                       "Announce: 0x0\n"
+                                       "Max RIT: -0.0kHz/+0.0kHz\n"
+                                       "Max XIT: -0.0kHz/+0.0kHz\n"
+                                       "Max IF-SHIFT: -0.0kHz/+0.0kHz\n"
+                                       "Preamp: None\n"
+                                       "Attenuator: None\n"
+                                       "Get functions: \n"
+                                       "Set functions: \n"
+                                       "Get level: \n"
+                                       "Set level: \n"
+                                       "Get parameters: \n"
+                                       "Set parameters: \n";
+constexpr std::string_view kCapsRanges = "VFO Ops: \n"
+                                         "Scan Ops: \n"
+                                         "Number of banks:\t0\n"
+                                         "Memory name desc size:\t0\n"
+                                         "Memories: None\n"
+                                         "TX ranges #1 for Orvane:\n"
+                                         "RX ranges #1 for Orvane:\n"
+                                         "\t0 Hz - 999999999 Hz\n";
+constexpr std::string_view kCapsAbilities = "Can set Frequency:\tY\n"
+                                            "Can get Frequency:\tY\n"
+                                            "Can set Mode:\tY\n"
+                                            "Can get Mode:\tY\n"
+                                            "Can set VFO:\tN\n"
+                                            "Can get VFO:\tY\n"
+                                            "Can set PTT:\tN\n"
+                                            "Can get PTT:\tN\n"
+                                            "Can set Split VFO:\tY\n"
+                                            "Can get Split VFO:\tY\n"
+                                            "Can set Power Stat:\tY\n"
+                                            "Can get Power Stat:\tY\n"
+                                            "Can get Info:\tY\n"
+                                            "\n"
+                                            "Overall backend warnings: 0   \n";
 
 // The keypad takes at most nine digits.
 constexpr double kHighestHz = 999'999'999;
+
+// Names as rigctld lists them, each followed by a space.
+std::string nameList(std::span<const std::string_view> names)
+{
+    std::string text;
+    for (const std::string_view name : names)
+        (text += name) += ' ';
+    return text;
+}
+
+std::string dumpCaps()
+{
+    const std::string modes = nameList(kModes) + '\n';
+    const std::string vfos = nameList(kListedVfos) + '\n';
+    return std::string(kCapsHead) + "Mode list: " + modes + "VFO list: " + vfos +
+           std::string(kCapsRanges) + "\t\tVFO list: " + vfos + "\t\tMode list: " + modes +
+           "\t\tAntenna list: \nTuning steps:\n\t1.0 Hz:   \t" + modes +
+           "Filters:\n\t3.0000 kHz:   \t" + modes + std::string(kCapsAbilities);
+}
 
 bool isBlank(char c)
 {
@@ -444,7 +455,7 @@ Outcome run(Verb verb, const std::vector<std::string_view>& args, RemoteRig& rig
     case Verb::GetVfo: return reading({{"VFO", std::string(kVfoName)}});
     case Verb::SetVfo:
         if (args[0] == "?")
-            return listing(std::string(kVfoList), true);
+            return listing(nameList(kListedVfos) + '\n', true);
         return done(our(args[0]));
     case Verb::GetSplitVfo: return reading({{"Split", "0"}, {"TX VFO", std::string(kVfoName)}});
     // Split off on our one VFO is what this rig is; there is nothing to split to.
@@ -468,7 +479,7 @@ Outcome run(Verb verb, const std::vector<std::string_view>& args, RemoteRig& rig
         return listing(std::string(kDumpState) +
                            std::string(conversation.vfoChecked ? kDumpStateKeys : ""),
                        false);
-    case Verb::DumpCaps: return listing(std::string(kDumpCaps), true);
+    case Verb::DumpCaps: return listing(dumpCaps(), true);
     case Verb::ChkVfo:
     case Verb::Quit:
     case Verb::Unserved: break;

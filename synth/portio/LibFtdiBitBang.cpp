@@ -51,6 +51,7 @@ public:
     ~LibFtdiBitBang() override
     {
         close();
+        ftdi_list_free(&m_found);
         if (m_ftdi)
             ftdi_free(m_ftdi);
     }
@@ -59,8 +60,13 @@ public:
 
     std::vector<UsbAdapter> list() override
     {
+        // Kept for the open that follows; an open device holds a reference of its own.
+        ftdi_list_free(&m_found);
+        if (!m_ftdi || ftdi_usb_find_all(m_ftdi, &m_found, 0, 0) < 0)
+            return {};
         std::vector<UsbAdapter> found;
-        forEachDevice([&](libusb_device* device) {
+        for (ftdi_device_list* d = m_found; d; d = d->next) {
+            libusb_device* device = d->dev;
             UsbAdapter adapter;
             adapter.busPath = busPathOf(device);
             std::array<char, 128> description{};
@@ -74,8 +80,7 @@ public:
                 adapter.fault = openFault(device);
             }
             found.push_back(adapter);
-            return false;
-        });
+        }
         return found;
     }
 
@@ -84,12 +89,14 @@ public:
     {
         close();
         AdapterStatus status{AdapterFault::NoDevice, {}};
-        forEachDevice([&](libusb_device* device) {
-            if (busPathOf(device) != adapter.busPath)
-                return false;
-            status = openDevice(device, outputs, levels, statesPerSecond);
-            return true;
-        });
+        for (ftdi_device_list* d = m_found; d; d = d->next) {
+            if (busPathOf(d->dev) == adapter.busPath) {
+                status = openDevice(d->dev, outputs, levels, statesPerSecond);
+                break;
+            }
+        }
+        // A later open looks at the bus afresh: the adapter may have moved in the meantime.
+        ftdi_list_free(&m_found);
         return status;
     }
 
@@ -113,18 +120,6 @@ public:
     }
 
 private:
-    template <class Visit> void forEachDevice(Visit visit)
-    {
-        ftdi_device_list* devices = nullptr;
-        if (!m_ftdi || ftdi_usb_find_all(m_ftdi, &devices, 0, 0) < 0)
-            return;
-        for (ftdi_device_list* d = devices; d; d = d->next) {
-            if (visit(d->dev))
-                break;
-        }
-        ftdi_list_free(&devices);
-    }
-
     AdapterStatus openDevice(libusb_device* device, std::uint8_t outputs, std::uint8_t levels,
                              int statesPerSecond)
     {
@@ -148,6 +143,7 @@ private:
     }
 
     ftdi_context* m_ftdi;
+    ftdi_device_list* m_found = nullptr; // the devices of the last list()
     bool m_opened = false;
 };
 

@@ -2,6 +2,7 @@
 #include "PinMap.h"
 
 #include "PortIo.h"
+#include "text/Trimmed.h"
 
 #include <algorithm>
 #include <charconv>
@@ -34,13 +35,10 @@ std::optional<std::size_t> lineOfKey(std::string_view key)
     return std::nullopt;
 }
 
+// People space out the entries and their equals signs.
 std::string_view trimmed(std::string_view text)
 {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
+    return orvane::trimmed(text, " ");
 }
 
 std::optional<int> readPin(std::string_view text, int highestPin)
@@ -116,21 +114,6 @@ std::uint64_t wiredPins(const PinMap& map)
             mask |= pinBit(pin);
     }
     return mask;
-}
-
-PortLatches latchesFromPins(const PinMap& map, std::uint64_t levels)
-{
-    PortLatches latches{0, kControlCardOff};
-    for (std::size_t i = 0; i < kCardLines; ++i) {
-        const int pin = map.pins[i];
-        if (pin == PinMap::kNotWired || !(levels & pinBit(pin)))
-            continue;
-        if (static_cast<CardLine>(i) == CardLine::Power)
-            latches.control = 0;
-        else if (kDataBit[i] >= 0)
-            latches.data = static_cast<std::uint8_t>(latches.data | (1u << kDataBit[i]));
-    }
-    return latches;
 }
 
 } // namespace orvane

@@ -54,12 +54,4 @@ std::uint64_t pinLevels(const PinMap& map, std::uint8_t data, std::uint8_t contr
 // Every wired pin, as a mask of the same form: the pins an adapter drives as outputs.
 std::uint64_t wiredPins(const PinMap& map);
 
-// The port's data and control latches that give these pin levels: what a card on the wire sees,
-// for decoding an adapter's output in the simulated card.
-struct PortLatches {
-    std::uint8_t data = 0;
-    std::uint8_t control = 0;
-};
-PortLatches latchesFromPins(const PinMap& map, std::uint64_t levels);
-
 } // namespace orvane

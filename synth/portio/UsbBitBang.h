@@ -25,8 +25,9 @@ class UsbBitBang {
 public:
     virtual ~UsbBitBang() = default;
     virtual std::vector<UsbAdapter> list() = 0;
-    // Opens `adapter` in asynchronous bit-bang mode with the pins in `outputs` driven, first to
-    // `levels`, and pin states clocked out at `statesPerSecond`.
+    // Opens `adapter`, one the last list() found, in asynchronous bit-bang mode with the pins in
+    // `outputs` driven, first to `levels`, and pin states clocked out at `statesPerSecond`. The
+    // bus is not looked at again: a look asks every device on it for its strings.
     virtual AdapterStatus open(const UsbAdapter& adapter, std::uint8_t outputs, std::uint8_t levels,
                                int statesPerSecond) = 0;
     // The pin states, one byte each, in one USB transfer.

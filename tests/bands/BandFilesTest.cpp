@@ -4,9 +4,12 @@
 #include "bands/BandTable.h"
 #include "tests/support/TempDir.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace orvane {
 namespace {
@@ -153,6 +156,82 @@ TEST(BandTable, StoringACellKeepsWhatAnotherCopyStoredMeanwhile)
     ASSERT_EQ(later.readBandFile(2), "");
     EXPECT_EQ(later.slot(2).startFreq, 7000000);
     EXPECT_EQ(later.slot(2).memCell(3), 7100000);
+}
+
+// How often a folder itself was opened, as the kernel tells an inotify watch on it: each listing
+// of the folder opens it once. Closes are watched too, only so that the kernel does not fold
+// back-to-back opens into one event.
+class FolderOpens {
+public:
+    explicit FolderOpens(const fs::path& folder) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        EXPECT_GE(::inotify_add_watch(m_fd, folder.c_str(), IN_OPEN | IN_CLOSE_NOWRITE), 0)
+            << folder;
+    }
+    ~FolderOpens() { ::close(m_fd); }
+    FolderOpens(const FolderOpens&) = delete;
+    FolderOpens& operator=(const FolderOpens&) = delete;
+
+    // The opens since the last call; the kernel queues each before the open returns.
+    int count()
+    {
+        int opens = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (const char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if ((event->mask & IN_OPEN) && (event->mask & IN_ISDIR) && event->len == 0)
+                    ++opens;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return opens;
+    }
+
+private:
+    int m_fd;
+};
+
+void writeText(const fs::path& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// The panel reads all fifteen bands at its start: what killed saves left beside the band files
+// goes in one look at each folder they are in, and a band read again later is looked for again,
+// as another copy of the program may have been killed saving it meanwhile.
+TEST(BandTable, ReadingEveryBandLooksForLeftoversOnceInEachFolder)
+{
+    test::TempDir dir;
+    fs::create_directory(dir.path / "shared");
+    fs::create_symlink(dir.path / "shared" / "80m.dat", dir.path / "APP2.dat");
+    for (const char* name : {".APP1.dat.save-abc123", ".APP15.dat.save-zz9zz9"})
+        writeText(dir.path / name, "half");
+    writeText(dir.path / "shared" / ".80m.dat.save-abc123", "half");
+    // Not what a save of a band file leaves.
+    for (const char* name :
+         {".APP1.dat.save-abc12", "APP1.dat.save-abc123", ".APP16.dat.save-abc123"})
+        writeText(dir.path / name, "someone else's");
+    BandTable table(dir.path);
+    FolderOpens bandFolder(dir.path);
+    FolderOpens shared(dir.path / "shared");
+
+    for (int n = 1; n <= BandTable::kSlots; ++n)
+        ASSERT_EQ(table.readBandFile(n), "") << n;
+    EXPECT_EQ(bandFolder.count(), 1);
+    EXPECT_EQ(shared.count(), 1);
+
+    writeText(dir.path / ".APP3.dat.save-abc123", "half");
+    ASSERT_EQ(table.readBandFile(3), "");
+    EXPECT_EQ(bandFolder.count(), 1);
+
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir.path))
+        left.push_back(entry.path().filename().string());
+    std::ranges::sort(left);
+    EXPECT_EQ(left, (std::vector<std::string>{".APP1.dat.save-abc12", ".APP16.dat.save-abc123",
+                                              "APP1.dat.save-abc123", "APP2.dat", "shared"}));
+    EXPECT_TRUE(fs::is_empty(dir.path / "shared"));
 }
 
 } // namespace

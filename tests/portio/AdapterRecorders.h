@@ -8,6 +8,7 @@
 #include "synth/portio/PinMap.h"
 #include "synth/portio/SimulatedCard.h"
 #include "synth/portio/UsbBitBang.h"
+#include "tests/portio/PortLatches.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "synth/portio/PinMap.h"
 
+#include "tests/portio/PortLatches.h"
+
 #include <gtest/gtest.h>
 
 namespace orvane {
@@ -53,8 +55,8 @@ TEST(PinMap, LevelsCarryTheLatchesAndDecodeBack)
         for (int data : {0, 1, 2, 4, 9, 11, 120, 127}) {
             for (int control : {0, 1}) {
                 const auto latches =
-                    latchesFromPins(map, pinLevels(map, static_cast<std::uint8_t>(data),
-                                                   static_cast<std::uint8_t>(control)));
+                    test::latchesFromPins(map, pinLevels(map, static_cast<std::uint8_t>(data),
+                                                         static_cast<std::uint8_t>(control)));
                 EXPECT_EQ(latches.data, data);
                 EXPECT_EQ(latches.control, control);
             }

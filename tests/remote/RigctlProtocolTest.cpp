@@ -3,10 +3,14 @@
 
 #include "tests/remote/FakeRig.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 // libhamlib-dev: the error codes are checked against the library's own header.
@@ -398,6 +402,77 @@ TEST(DumpState, WithoutChkVfoEndsAtTheMasks)
     EXPECT_EQ(text.find('='), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with("0x0\n0x0\n")) << text;
     EXPECT_EQ(reply(rig, "\\chk_vfo \\dump_state").substr(2, text.size()), text);
+}
+
+// What \dump_caps says, byte for byte, as people and programs have read it: the text lives in
+// dump_caps.txt beside this file.
+TEST(DumpCaps, IsTheCapsDumpAsItStands)
+{
+    std::ifstream file(TESTS_REMOTE_DIR "/dump_caps.txt", std::ios::binary);
+    ASSERT_TRUE(file) << "dump_caps.txt";
+    const std::string caps{std::istreambuf_iterator<char>(file), {}};
+    FakeRig rig;
+    EXPECT_EQ(reply(rig, "\\dump_caps"), caps + "RPRT 0\n");
+    EXPECT_EQ(reply(rig, "+\\dump_caps"), "dump_caps:\n" + caps + "RPRT 0\n");
+}
+
+// The words of `line` after its label, which ends at its colon (the tuning steps and filters
+// put a tab after the colon's padding).
+std::set<std::string> listedWords(const std::string& line)
+{
+    const auto colon = line.find(':');
+    const auto tab = line.find('\t', colon);
+    std::istringstream words(line.substr(tab == std::string::npos ? colon + 1 : tab + 1));
+    return {std::istream_iterator<std::string>(words), {}};
+}
+
+// Every line of the caps that lists modes or VFOs lists what the server takes: each mode named
+// is one "M" sets, each of Hamlib's modes that "M" sets is named, and each VFO list is the list
+// "V ?" gives, each VFO in it one "V" takes.
+TEST(DumpCaps, ListsTheModesAndVfosTheServerTakes)
+{
+    FakeRig rig;
+    std::set<std::string> taken;
+    for (const char* mode :
+         {"AM",    "CW",      "USB",    "LSB",    "RTTY",  "FM",      "WFM",     "CWR",
+          "RTTYR", "AMS",     "PKTLSB", "PKTUSB", "PKTFM", "ECSSUSB", "ECSSLSB", "FAX",
+          "SAM",   "SAL",     "SAH",    "DSB",    "FMN",   "PKTAM",   "P25",     "D-STAR",
+          "DPMR",  "NXDN-VN", "NXDN-N", "DCR",    "AMN",   "PSK",     "PSKR",    "DD",
+          "C4FM",  "PKTFMN",  "SPEC",   "CWN",    "IQ",    "ISBUSB",  "ISBLSB"})
+        if (reply(rig, "M " + std::string(mode) + " 0") == "RPRT 0\n")
+            taken.insert(mode);
+    ASSERT_FALSE(taken.empty());
+    const std::string vfoList = reply(rig, "V ?");
+    const std::set<std::string> vfos = listedWords(": " + vfoList.substr(0, vfoList.find('\n')));
+    ASSERT_FALSE(vfos.empty());
+    for (const std::string& vfo : vfos)
+        EXPECT_EQ(reply(rig, "V " + vfo), "RPRT 0\n") << vfo;
+
+    std::istringstream caps(reply(rig, "\\dump_caps"));
+    int modeLines = 0;
+    int vfoLines = 0;
+    bool underSteps = false;
+    for (std::string line; std::getline(caps, line);) {
+        const bool modes =
+            line.find("Mode list:") != std::string::npos || (underSteps && line.starts_with("\t"));
+        if (line == "Tuning steps:" || line == "Filters:")
+            underSteps = true;
+        else if (!line.starts_with("\t"))
+            underSteps = false;
+        if (modes) {
+            ++modeLines;
+            const std::set<std::string> named = listedWords(line);
+            for (const std::string& mode : named)
+                EXPECT_EQ(reply(rig, "M " + mode + " 0"), "RPRT 0\n") << line;
+            EXPECT_TRUE(std::ranges::includes(named, taken)) << line;
+        } else if (line.find("VFO list:") != std::string::npos) {
+            ++vfoLines;
+            EXPECT_EQ(listedWords(line), vfos) << line;
+        }
+    }
+    // The summary's lists and the receive range's, and the modes of the tuning step and the filter.
+    EXPECT_EQ(modeLines, 4);
+    EXPECT_EQ(vfoLines, 2);
 }
 
 // Pipelined input: a client may send many lines at once, or a line in pieces.

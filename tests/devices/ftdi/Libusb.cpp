@@ -10,6 +10,7 @@
 // interface), nopermission (its device node is not ours), unplug (it goes away at its 8th bulk
 // write after being opened, and comes back half a second later).
 
+#include "BusScans.h"
 #include "FtdiChip.h"
 #include "tests/devices/card/Emulation.h"
 
@@ -87,6 +88,7 @@ struct Bus {
     CardDecoder card;
     CardDecoder spare{[](Picoseconds, const std::string&) {}};
     std::vector<Socket> sockets;
+    int scans = 0;
 };
 
 Bus& bus()
@@ -159,6 +161,7 @@ ssize_t libusb_get_device_list(libusb_context*, libusb_device*** list)
 {
     auto& b = bus();
     const std::lock_guard<std::mutex> hold(b.lock);
+    ++b.scans;
     std::vector<libusb_device*> found;
     for (Socket& socket : b.sockets) {
         if (b.present(socket))
@@ -167,6 +170,13 @@ ssize_t libusb_get_device_list(libusb_context*, libusb_device*** list)
     *list = static_cast<libusb_device**>(std::calloc(found.size() + 1, sizeof(libusb_device*)));
     std::copy(found.begin(), found.end(), *list);
     return static_cast<ssize_t>(found.size());
+}
+
+int orvane_emulated_bus_scans()
+{
+    auto& b = bus();
+    const std::lock_guard<std::mutex> hold(b.lock);
+    return b.scans;
 }
 
 libusb_device* libusb_ref_device(libusb_device* device)
