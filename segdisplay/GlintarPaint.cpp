@@ -195,6 +195,8 @@ void GlintarPrivate::redrawAll(OleColor colour)
         const Point topLeft = captionTopLeft(geo, caption.x, caption.y, width, height);
         painter.setFont(font);
         painter.setPen(qcolor(caption.color));
+        // The text's pen is not one the shapes set: the frame after the captions sets its own.
+        shapes.forgetColour();
         painter.drawText(QRect(topLeft.x, topLeft.y, width, height),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
                          caption.text);
