@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Value changes on the front panel's display: Glintar's partial repaint against QLCDNumber doing
-// the same updates, both ending in an image, in the same run.
+// the same updates, both ending in an image, in the same run. And the full repaint a blink tick or
+// a property change pays, on a display with every kind of shape.
 
 #include "segdisplay/Glintar_p.h"
 
@@ -89,8 +90,21 @@ void QLCDNumberValueChangeAndRender(benchmark::State& state)
     benchmark::DoNotOptimize(image.constBits());
 }
 
+// The full repaint of a new control, whose frame has all three rings, with a caption over its
+// cells: every shape the painter knows, as each blink tick paints them.
+void GlintarFullRepaint(benchmark::State& state)
+{
+    glintar::Glintar display;
+    display.setCaptionNum(1);
+    display.setCaptionID(0);
+    display.setCaptionText(QStringLiteral("MHz"));
+    for (auto _ : state)
+        display.refresh();
+}
+
 BENCHMARK(GlintarValueChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GlintarValueChangeAndRender)->Unit(benchmark::kMicrosecond);
 BENCHMARK(QLCDNumberValueChangeAndRender)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GlintarFullRepaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace

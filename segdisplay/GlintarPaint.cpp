@@ -36,7 +36,11 @@ public:
                     // The outline pen reaches one pixel right of and below each point.
                     bounds |= QRect(points[i], QSize(1, 1));
                 }
-                use(colour);
+                // Each polygon sets its own pen and brush, whatever was painted before it (caption
+                // text has a pen of its own); the inks are kept, so this only counts references.
+                const Ink ink = m_d.pieces.ink(colour);
+                m_painter.setPen(ink.pen);
+                m_painter.setBrush(ink.brush);
                 m_painter.drawPolygon(points, static_cast<int>(polygon->size()));
                 m_dirty |= bounds;
             } else {
@@ -49,21 +53,8 @@ public:
     }
 
     QRect dirty() const { return m_dirty; }
-    // Someone else set the painter's pen and brush.
-    void forgetColour() { m_colour = QColor(); }
 
 private:
-    // Consecutive shapes mostly share a colour; switching pen and brush is not free.
-    void use(const QColor& colour)
-    {
-        if (colour == m_colour)
-            return;
-        m_colour = colour;
-        const Ink ink = m_d.pieces.ink(colour);
-        m_painter.setPen(ink.pen);
-        m_painter.setBrush(ink.brush);
-    }
-
     OleColor colourFor(ColourRole role) const
     {
         switch (role) {
@@ -79,7 +70,6 @@ private:
     QPainter& m_painter;
     GlintarPrivate& m_d;
     QRect m_dirty;
-    QColor m_colour; // invalid: nothing set yet
 };
 
 QLatin1StringView latin1(const ShortText& text)
@@ -176,7 +166,6 @@ void GlintarPrivate::redrawAll(OleColor colour)
                          drawPoint(geo, cells, step.cell, static_cast<unsigned char>(step.ch)));
                  } else if (const auto mask = litSegments(static_cast<unsigned char>(step.ch))) {
                      paintCharacter(painter, pieces.outlines(geo, cells, index), *mask, lit, unlit);
-                     shapes.forgetColour();
                      cells[index].shown = step.ch;
                      ++counters.cellsPainted;
                  }

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <algorithm>
 #include <random>
 
 namespace glintar::test {
@@ -49,6 +50,109 @@ TEST_F(GlintarTest, NewControlShowsLumavexInYellowOnBlueBevelsInsideARaisedAndSu
     EXPECT_EQ(image.pixel(160, 4), shadow);
     EXPECT_EQ(image.pixel(315, 30), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(160, 64), qRgb(255, 255, 255));
+}
+
+// How many pixels of the ring `inset` .. `inset + width - 1` pixels in from the image's edges are
+// not `colour`, and the first such pixel's colour. The corners, where a ring's halves meet on a
+// slant, are left out with a pixel to spare: the geometry decides them, pixel by pixel.
+struct RingReading {
+    int wrong = 0;
+    QRgb first = 0;
+};
+
+RingReading readRing(const QImage& image, int inset, int width, QRgb colour)
+{
+    const int rings = inset + width;
+    const auto inCorner = [rings](int at, int size) {
+        return at <= rings || at >= size - 1 - rings;
+    };
+    RingReading reading;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int in = std::min({x, y, image.width() - 1 - x, image.height() - 1 - y});
+            if (in < inset || in >= rings || image.pixel(x, y) == colour ||
+                (inCorner(x, image.width()) && inCorner(y, image.height())))
+                continue;
+            if (reading.wrong++ == 0)
+                reading.first = image.pixel(x, y);
+        }
+    }
+    return reading;
+}
+
+// A frame of the border ring alone, four pixels wide.
+void borderAlone(Glintar& g, uint colour)
+{
+    g.setOutLineWidth(0);
+    g.setInLineWidth(0);
+    g.setBorderWidth(4);
+    g.setBorderColor(colour);
+}
+
+// A caption sets the painter's pen for its text just before the frame is painted; every ring must
+// still come out in its own colour, also when that colour is the one the last shape before the
+// caption was painted in. Light and shadow are alike here, so that each ring is one colour.
+TEST_F(GlintarTest, UnderACaptionTheFrameKeepsItsOwnColours)
+{
+    const struct {
+        const char* what;
+        void (*set)(Glintar&);
+    } cases[] = {
+        {"border alone, in the unlit colour", [](Glintar& g) { borderAlone(g, g.ledOffColor()); }},
+        {"border alone, in the lit colour, with a point and a leading sign",
+         [](Glintar& g) {
+             borderAlone(g, g.ledOnColor());
+             g.setMode(Glintar::Mode::Digital);
+             g.setPlusMinuMode(Glintar::PlusMinuMode::LeadingSign);
+             g.setDecimals(2);
+             g.setValue(-7.04);
+         }},
+        {"all three rings in the unlit colour",
+         [](Glintar& g) {
+             g.setBorderWidth(4);
+             g.setBorderLight(g.ledOffColor());
+             g.setBorderShadow(g.ledOffColor());
+             g.setBorderColor(g.ledOffColor());
+         }},
+        {"bevels in the lit colour, border in the unlit one",
+         [](Glintar& g) {
+             g.setBorderLight(g.ledOnColor());
+             g.setBorderShadow(g.ledOnColor());
+             g.setBorderColor(g.ledOffColor());
+         }},
+        {"the blink's dark phase, border in the unlit colour",
+         [](Glintar& g) {
+             borderAlone(g, g.ledOffColor());
+             g.setBlinkEnabled(true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = newControl();
+        g->setCaptionNum(1);
+        g->setCaptionID(0);
+        g->setCaptionText("MHz");
+        g->setCaptionColor(0x0000FF); // red, in no other part of the display
+        c.set(*g);
+        clock->advance(1000); // a blinking display's lit tick, then its dark one
+        const QImage image = g->grab().toImage();
+
+        const struct {
+            const char* ring;
+            int inset;
+            int width;
+            uint colour;
+        } rings[] = {
+            {"outline", 0, g->outLineWidth(), g->borderLight()},
+            {"border", g->outLineWidth(), g->borderWidth(), g->borderColor()},
+            {"inline", g->outLineWidth() + g->borderWidth(), g->inLineWidth(), g->borderLight()},
+        };
+        for (const auto& ring : rings) {
+            const RingReading reading = readRing(image, ring.inset, ring.width, rgb(ring.colour));
+            EXPECT_EQ(reading.wrong, 0)
+                << ring.ring << ": the first wrong pixel is #" << std::hex << reading.first;
+        }
+    }
 }
 
 TEST_F(GlintarTest, FrontPanelDrawsTheFrequencyRightAlignedDarkGreenOnPaleGreenWithoutFrame)
