@@ -29,6 +29,8 @@ public:
         return std::chrono::steady_clock::time_point(std::chrono::milliseconds(m_now));
     }
     long long elapsedMs() const { return m_now; }
+    // How many times a timer has ticked: the wake-ups the program would have had.
+    long long ticks() const { return m_ticks; }
     LocalTime localTime() const override { return m_localTime; }
     void setLocalTime(const LocalTime& time) { m_localTime = time; }
 
@@ -53,6 +55,7 @@ public:
                 break;
             m_now = std::max(m_now, next->due()); // late after a stall
             next->fired(m_now);
+            ++m_ticks;
             if (next->onTick)
                 next->onTick();
         }
@@ -194,6 +197,7 @@ private:
     };
 
     long long m_now = 0;
+    long long m_ticks = 0;
     LocalTime m_localTime;
     std::vector<ManualTimer*> m_timers;
     // What the sleepers' threads share with the test's.

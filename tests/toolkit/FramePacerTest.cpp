@@ -74,6 +74,24 @@ TEST_F(Pacer, AThousandChangesASecondShowAtMostOncePerFrameAndNeverMoreThanAFram
     }
 }
 
+// Changes that come a shade more than a frame apart (the panel following a sweep) each show on
+// the wake-up that made them; nothing wakes for the end of a frame, and a quiet stretch wakes
+// nothing at all.
+TEST_F(Pacer, ChangesAFrameApartCostOneWakeUpEachAndQuietFramesNone)
+{
+    pacer.setFrame(milliseconds(16));
+    for (int i = 1; i <= 10; ++i) {
+        clock.advance(17);
+        change(i);
+        clock.advance(0);
+    }
+    EXPECT_EQ(shown.size(), 10u);
+    EXPECT_EQ(shown.back(), (Shown{10, 170}));
+    EXPECT_EQ(clock.ticks(), 10) << "one wake-up for each change, none for a frame's end";
+    clock.advance(1000);
+    EXPECT_EQ(clock.ticks(), 10) << "a quiet second wakes nothing";
+}
+
 TEST_F(Pacer, FlushShowsAHeldChangeBeforeAChangeOfAnotherKind)
 {
     change(1);
