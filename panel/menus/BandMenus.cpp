@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BandMenus.h"
 
+#include "StarterBands.h"
 #include "bands/BandConfig.h"
-#include "bands/StarterBands.h"
 #include "panel/model/PanelModel.h"
 #include "panel/units/BandCaption.h"
 #include "toolkit/Latin1.h"

@@ -5,7 +5,6 @@
 #include "CommandLine.h"
 #include "OrvaneVersion.h"
 #include "SingleInstance.h"
-#include "Translations.h"
 #include "bands/BandFiles.h"
 #include "panel/menus/PortChoice.h"
 #include "panel/window/FrontPanel.h"
@@ -14,6 +13,7 @@
 #include "synth/portio/PortIoFactory.h"
 #include "toolkit/QtClock.h"
 #include "toolkit/QtSystemServices.h"
+#include "toolkit/Translations.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelFixture.h"
-#include "bands/HelpForm.h"
+#include "panel/help/HelpForm.h"
 #include "panel/menus/ChoiceMenu.h"
 #include "panel/menus/SynthConfigMenus.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "panel/process/Translations.h"
+#include "toolkit/Translations.h"
 
 #include "PanelFixture.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "BandConfig.h"
+#include "bands/BandConfig.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bands/HelpForm.h"
+#include "panel/help/HelpForm.h"
 
-#include "bands/AboutBox.h"
-#include "bands/ReadableColour.h"
+#include "panel/help/AboutBox.h"
+#include "panel/help/ReadableColour.h"
 
 #include <QAbstractButton>
 #include <QApplication>
