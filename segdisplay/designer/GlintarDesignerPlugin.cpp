@@ -53,11 +53,13 @@ QWidget* GlintarDesignerPlugin::createWidget(QWidget* parent)
 QString GlintarDesignerPlugin::domXml() const
 {
     // A new display on a form is named "display" (the class's namespace is "glintar", which
-    // uic's member of that name would hide) and has its size hint; the header is a global one.
+    // uic's member of that name would hide) and has its size hint, so that every cell shows whole
+    // the moment it is dropped; the header is a global one.
+    const QSize size = glintar::Glintar().sizeHint();
     return QStringLiteral(R"(<ui language="c++">
  <widget class="glintar::Glintar" name="display">
   <property name="geometry">
-   <rect><x>0</x><y>0</y><width>320</width><height>69</height></rect>
+   <rect><x>0</x><y>0</y><width>%1</width><height>%2</height></rect>
   </property>
  </widget>
  <customwidgets>
@@ -68,5 +70,7 @@ QString GlintarDesignerPlugin::domXml() const
   </customwidget>
  </customwidgets>
 </ui>
-)");
+)")
+        .arg(size.width())
+        .arg(size.height());
 }

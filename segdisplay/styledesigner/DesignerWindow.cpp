@@ -63,7 +63,9 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent)
     design->addAction(tr("&About Glintar..."), this, [this] { m_display->showAbout(); });
 
     statusBar()->showMessage(tr("Design mode: F4 opens the property pages, F5 runs the timers."));
-    resize(520, 260);
+    // The new display at its size hint, every cell whole; a taller window would widen its cells
+    // past the canvas's edge.
+    resize(sizeHint());
     updateTitle();
 }
 

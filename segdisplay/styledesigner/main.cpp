@@ -9,6 +9,7 @@
 
 #include "segdisplay/styledesigner/DesignerWindow.h"
 #include "segdisplay/styledesigner/Gallery.h"
+#include "toolkit/Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -36,23 +37,35 @@ int main(int argc, char** argv)
     parser.addOptions({gallery, screenshot, pages});
     parser.addPositionalArgument(QStringLiteral("form"), QStringLiteral("A saved display form."));
 
-    // --help and --version are answered before the application object opens a display: they need
-    // none, and without one it would abort. Anything the parser cannot read yet (Qt's own
-    // options) waits for the full reading below.
+    // The command line is read before the application object opens a display: --help, --version
+    // and a mistyped option need none, and without one it would abort. Qt's own options (such as
+    // -platform) are not taken here; their environment variables are.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (parser.parse(arguments) && (parser.isSet(help) || parser.isSet(version))) {
-        std::fputs(qPrintable(parser.isSet(help)
-                                  ? parser.helpText()
-                                  : QCoreApplication::applicationName() + ' ' +
-                                        QCoreApplication::applicationVersion() + '\n'),
+    const QString name = QCoreApplication::applicationName();
+    if (!parser.parse(arguments)) {
+        std::fputs(
+            qPrintable(QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(name, parser.errorText())),
+            stderr);
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        // Without an application object Qt cannot know the program's name.
+        std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"), name)),
                    stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::fputs(qPrintable(name + ' ' + QCoreApplication::applicationVersion() + '\n'), stdout);
         return 0;
     }
 
     QApplication app(argc, argv);
-    parser.process(app);
+    // Its windows and Qt's stock buttons in the user's language, from the catalogues Orvane
+    // installs.
+    orvane::installTranslations(QLocale(), orvane::translationFolders());
 
     std::unique_ptr<QWidget> window;
     if (parser.isSet(gallery)) {

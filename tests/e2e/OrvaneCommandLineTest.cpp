@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real orvane binary and its command line: what needs no window opens none, and the options
-// reach the port. The style designer's --help and --version need no window either.
+// reach the port. The style designer's --help, --version and a bad option need no window either.
 
 #include "OrvaneVersion.h"
 #include "Program.h"
@@ -39,7 +39,18 @@ const NoWindowCase kNoWindowCases[] = {
      0,
      "glintar-style-designer " GLINTAR_VERSION "\n",
      ""},
-    {"StyleDesignerHelp", STYLE_DESIGNER_BINARY, {"--help"}, 0, "--gallery", ""},
+    {"StyleDesignerHelp",
+     STYLE_DESIGNER_BINARY,
+     {"--help"},
+     0,
+     "Usage: glintar-style-designer [options] form\n",
+     ""},
+    {"StyleDesignerUnknownOption",
+     STYLE_DESIGNER_BINARY,
+     {"--bogus"},
+     2,
+     "",
+     "glintar-style-designer: Unknown option 'bogus'."},
 };
 
 void PrintTo(const NoWindowCase& c, std::ostream* out)

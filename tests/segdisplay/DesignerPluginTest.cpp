@@ -6,11 +6,28 @@
 #include <QMetaProperty>
 #include <QPluginLoader>
 #include <QWidget>
+#include <QXmlStreamReader>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
+
+// The size in the geometry property of a widget box entry.
+QSize droppedSize(const QString& xml)
+{
+    QXmlStreamReader reader(xml);
+    QSize size;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QLatin1String("width"))
+            size.setWidth(reader.readElementText().toInt());
+        else if (reader.name() == QLatin1String("height"))
+            size.setHeight(reader.readElementText().toInt());
+    }
+    return size;
+}
 
 TEST(DesignerPlugin, OffersGlintarWithEveryPropertyEditable)
 {
@@ -30,6 +47,8 @@ TEST(DesignerPlugin, OffersGlintarWithEveryPropertyEditable)
 
     const std::unique_ptr<QWidget> widget(plugin->createWidget(nullptr));
     ASSERT_NE(widget, nullptr);
+    // Dropped on a form, the display gets the geometry of domXml(): all of its cells must fit.
+    EXPECT_EQ(droppedSize(xml), widget->sizeHint());
     const QMetaObject* meta = widget->metaObject();
     EXPECT_STREQ(meta->className(), "glintar::Glintar");
     // Every property of the display's own is in the editor and can be changed there, but the

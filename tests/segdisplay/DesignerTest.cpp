@@ -44,6 +44,16 @@ TEST(Designer, ASavedFormOpensAsTheSameDisplay)
     EXPECT_EQ(reopened.windowTitle(), QStringLiteral("panel.glintar - Glintar designer"));
 }
 
+TEST(Designer, ShowsEveryCellOfANewDisplay)
+{
+    DesignerWindow designer;
+    designer.show();
+    const Glintar& g = *designer.display();
+    // At its hint's height the hint's width holds every cell; more width only adds room.
+    EXPECT_EQ(g.height(), g.sizeHint().height());
+    EXPECT_GE(g.width(), g.sizeHint().width());
+}
+
 TEST(StyleLibraryLocation, IsTheUsersDataFolderAndALibraryBesideTheProgramIsCopiedThereOnce)
 {
     // Never beside the program (the build folder here, /usr/bin once installed) nor in the
