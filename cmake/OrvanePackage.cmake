@@ -22,7 +22,10 @@ set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 
 get_target_property(glintar_soversion Glintar::Glintar SOVERSION)
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME libglintar${glintar_soversion})
-set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libs)
+# Multi-Arch: same lets the library of several architectures be installed side by side, as its
+# multiarch folder allows. CPack of CMake 3.25 writes no Multi-Arch field of its own: the line
+# follows the section's in the control file.
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION "libs\nMulti-Arch: same")
 set(CPACK_DEBIAN_LIBRARY_DESCRIPTION [=[
 seven-segment LED display widget for Qt 6
 Glintar is a Qt widget that draws a row of seven-segment LED cells
@@ -60,9 +63,10 @@ set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME orvane)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION hamradio)
 set(CPACK_COMPONENT_PROGRAMS_DEPENDS Library)
 # Qt loads the SVG icon engine as a plugin, out of dpkg-shlibdeps' sight; it draws the window's
-# icon. Under Wayland, Qt needs its Wayland platform plugin, which Debian packages apart.
+# icon. Under Wayland, Qt needs its Wayland platform plugin, which Debian packages apart, and
+# Qt's own buttons and boxes speak the user's language from Debian's Qt catalogues.
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS libqt6svg6)
-set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS qt6-wayland)
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION [=[
 front panel for a DDS VFO on a parallel port
 Orvane drives a home-built direct digital synthesis oscillator: an

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: LGPL-3.0-or-later
 # Installs a build tree into an empty prefix, then checks what a user of that prefix gets: only
 # the public headers, a consumer project that builds and runs against libglintar found through
-# its CMake package and through pkg-config, and programs that find the installed library.
+# its CMake package and through pkg-config, and programs and the Designer plugin that find the
+# installed library. Run by root and by a user alike (tests/CMakeLists.txt runs both).
 #   check-install.sh <build-dir> <scratch-dir>
 # CONSUMER_FLAGS (environment) is passed to the consumer's compiler and linker, so a sanitized
 # build is checked with a sanitized consumer.
@@ -43,10 +44,12 @@ QT_QPA_PLATFORM=offscreen "$scratch/by-package/glintar_consumer"
 PKG_CONFIG_PATH="$libdir/pkgconfig" consumer by-pkg-config -DCONSUMER_USE_PKG_CONFIG=ON
 QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$libdir" "$scratch/by-pkg-config/glintar_consumer"
 
-# The installed programs load the installed library through their run path, with nothing set
-# in the environment.
+# The installed programs and the Designer plugin load the installed library through their run
+# path, with nothing set in the environment.
 [ -x "$prefix/bin/orvane" ] || fail "no orvane under $prefix/bin"
-for program in "$prefix"/bin/*; do
+plugin=$(find "$prefix" -name 'libglintar_designer_plugin.so' -print -quit)
+[ -n "$plugin" ] || fail "no Designer plugin under $prefix"
+for program in "$prefix"/bin/* "$plugin"; do
   ldd "$program" | grep -q 'libglintar' || continue
   resolved=$(env -u LD_LIBRARY_PATH ldd "$program" | awk '/libglintar/ { print $3 }')
   [ "$resolved" -ef "$lib" ] || fail "$(basename "$program") loads libglintar from '$resolved'"
