@@ -56,9 +56,9 @@ Widget* styled(Widget* widget, const char* name, int width, int height, double p
     return widget;
 }
 
-QLabel* label(QWidget* parent, const char* name, const char* text, int width = 495)
+QLabel* label(QWidget* parent, const char* name, const QString& text, int width = 495)
 {
-    return styled(new QLabel(QString::fromLatin1(text), parent), name, width, 375);
+    return styled(new QLabel(text, parent), name, width, 375);
 }
 
 // A field is as wide as its place, or as the widest 32-bit number where the font needs more.
@@ -109,34 +109,34 @@ BandDialog::BandDialog(const Kind& kind, int band, BandTable& table, BandDialogH
     grid->setColumnStretch(kUnit + 1, 1); // room to spare goes to the right, not into the rows
 
     // Created in tab order: the name, the numbers, the offset row, then the buttons.
-    grid->addWidget(label(this, "Query1", "Band", 2175), 0, kLabel, 1, 2);
+    grid->addWidget(label(this, "Query1", tr("Band"), 2175), 0, kLabel, 1, 2);
     m_text1 = field(this, "Text1");
     m_text1->setMaxLength(BandConfig::kNameLength);
     grid->addWidget(m_text1, 0, kField);
 
-    grid->addWidget(label(this, "Query2", "Start Frequency", 2055), 1, kLabel, 1, 2);
+    grid->addWidget(label(this, "Query2", tr("Start Frequency"), 2055), 1, kLabel, 1, 2);
     m_text2 = field(this, "Text2");
     grid->addWidget(m_text2, 1, kField);
-    grid->addWidget(label(this, "HzLabel1", "Hz"), 1, kUnit);
+    grid->addWidget(label(this, "HzLabel1", tr("Hz")), 1, kUnit);
 
-    grid->addWidget(label(this, "Query3", "End Frequency", 2055), 2, kLabel, 1, 2);
+    grid->addWidget(label(this, "Query3", tr("End Frequency"), 2055), 2, kLabel, 1, 2);
     m_text3 = field(this, "Text3");
     grid->addWidget(m_text3, 2, kField);
-    grid->addWidget(label(this, "HzLabel2", "Hz"), 2, kUnit);
+    grid->addWidget(label(this, "HzLabel2", tr("Hz")), 2, kUnit);
 
-    grid->addWidget(label(this, "Query4", "VFO Correction", 1920), 3, kLabel);
-    grid->addWidget(label(this, "PlusMinusLabel", "(+/-)"), 3, kSign);
+    grid->addWidget(label(this, "Query4", tr("VFO Correction"), 1920), 3, kLabel);
+    grid->addWidget(label(this, "PlusMinusLabel", tr("(+/-)")), 3, kSign);
     m_text4 = field(this, "Text4");
     grid->addWidget(m_text4, 3, kField);
-    grid->addWidget(label(this, "HzLabel3", "Hz"), 3, kUnit);
+    grid->addWidget(label(this, "HzLabel3", tr("Hz")), 3, kUnit);
 
     m_offsetCheck = styled(new QCheckBox(tr("Offset VFO"), this), "OffsetCheck", 1920, 375);
     grid->addWidget(m_offsetCheck, 4, kLabel);
-    m_plusMinusLabel2 = keepRoom(label(this, "PlusMinusLabel2", "(+/-)"));
+    m_plusMinusLabel2 = keepRoom(label(this, "PlusMinusLabel2", tr("(+/-)")));
     grid->addWidget(m_plusMinusLabel2, 4, kSign);
     m_text5 = keepRoom(field(this, "Text5"));
     grid->addWidget(m_text5, 4, kField);
-    m_hzLabel4 = keepRoom(label(this, "HzLabel4", "Hz IF", 855));
+    m_hzLabel4 = keepRoom(label(this, "HzLabel4", tr("Hz IF"), 855));
     grid->addWidget(m_hzLabel4, 4, kUnit);
 
     if (kind.hasNote) {

@@ -16,11 +16,6 @@ bool holds(std::int32_t start, std::int32_t end, std::int32_t hz)
     return hz >= start && hz <= end;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("orvane::RemoteTuning", text);
-}
-
 QString grouped(std::int32_t hz)
 {
     // The display's grouping leaves 0 blank; a client can ask for 0 Hz and is told so.

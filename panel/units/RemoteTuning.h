@@ -4,6 +4,7 @@
 #include "panel/model/PanelMode.h"
 #include "panel/remote/RemoteRig.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -20,6 +21,8 @@ class PanelModel;
 // being typed, a client's frequency waits. What a client did, or why it was refused, is said
 // on the status line for as long as it stays true.
 class RemoteTuning final : public RemoteRig {
+    Q_DECLARE_TR_FUNCTIONS(orvane::RemoteTuning)
+
 public:
     // The panel's own handlers for what a client may do beyond tuning.
     struct Handlers {

@@ -34,7 +34,7 @@ QString fromPath(const std::filesystem::path& path)
 
 QString unrecognised(const QString& path)
 {
-    return QStringLiteral("Can not recognise file format ") + path;
+    return PageLibrary::tr("Can not recognise file format %1").arg(path);
 }
 
 // A file that could not be read at all says why under the usual line.
@@ -163,9 +163,8 @@ bool PageLibrary::hasDescription()
 
 bool PageLibrary::askCreate()
 {
-    return messages().askYesNo(QStringLiteral("Create?"),
-                               libraryPath() + QStringLiteral(" does not exist \n") +
-                                   QStringLiteral("Are you sure to create it?"));
+    return messages().askYesNo(
+        tr("Create?"), tr("%1 does not exist \nAre you sure to create it?").arg(libraryPath()));
 }
 
 bool PageLibrary::written(WriteResult result, const QString& path)
@@ -208,8 +207,7 @@ void PageLibrary::modify()
     const int row = lstLibrary->currentRow();
     if (!control() || row < 0)
         return;
-    if (!messages().askYesNo(QStringLiteral("Modify?"),
-                             QStringLiteral("Are you sure to modify this item?")))
+    if (!messages().askYesNo(tr("Modify?"), tr("Are you sure to modify this item?")))
         return;
     if (!hasDescription())
         return;
@@ -224,8 +222,7 @@ void PageLibrary::remove()
 {
     // Any selected style can go, one without a description (imported from elsewhere) too.
     const int row = lstLibrary->currentRow();
-    if (row < 0 || !messages().askYesNo(QStringLiteral("Delete?"),
-                                        QStringLiteral("Are you sure to delete this item?")))
+    if (row < 0 || !messages().askYesNo(tr("Delete?"), tr("Are you sure to delete this item?")))
         return;
     if (!written(library.remove(static_cast<std::size_t>(row)), libraryPath()))
         return;
@@ -237,7 +234,7 @@ void PageLibrary::remove()
 void PageLibrary::useFileDialogForStyles()
 {
     commonDialog().setFilter(
-        {{QStringLiteral("Varnok ActiveX Config File(*.varnok)"), QStringLiteral("*.varnok")}});
+        {{tr("Varnok ActiveX Config File(*.varnok)"), QStringLiteral("*.varnok")}});
     commonDialog().setDefaultExt(QStringLiteral("varnok"));
 }
 
