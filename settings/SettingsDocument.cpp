@@ -112,6 +112,18 @@ std::optional<std::string> SettingsDocument::read(std::string_view key) const
     return found;
 }
 
+bool SettingsDocument::remove(std::string_view key)
+{
+    std::vector<std::size_t> found;
+    forEachStartUpEntry(m_lines, [&](std::size_t index, const Entry& e) {
+        if (sameSettingKey(e.key, key))
+            found.push_back(index);
+    });
+    for (auto it = found.rbegin(); it != found.rend(); ++it)
+        m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*it));
+    return !found.empty();
+}
+
 void SettingsDocument::write(std::string_view key, std::string_view text)
 {
     const std::string newLine = std::string(key) + "=" + std::string(text);

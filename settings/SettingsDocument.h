@@ -27,6 +27,8 @@ public:
     // Replaces the key's entry (removing any duplicates) or adds it at the end of the first
     // [StartUp] section, or in a new one. Only for a storable key and text.
     void write(std::string_view key, std::string_view text);
+    // Removes every entry of the key; false when there was none.
+    bool remove(std::string_view key);
     // The file's text, with LF line ends.
     std::string text() const;
 

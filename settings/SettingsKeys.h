@@ -22,6 +22,9 @@ inline constexpr std::string_view kCustomFreqFlag = "Custom Freq Flag";
 inline constexpr std::string_view kAppNumber = "App_Number";
 inline constexpr std::string_view kLastFrequency = "Last_Frequency";
 inline constexpr std::string_view kStepIndex = "Step_Index";
+// The card's oscillator as measured, in hertz to the millihertz ("125005912.500"); absent when
+// the nominal clock of Clock_Freq is used as it is.
+inline constexpr std::string_view kReferenceMeasuredHz = "Reference_Measured_Hz";
 // The card on a USB adapter or GPIO chip chosen in the Port dialog: "ftdi:<serial or bus path>"
 // or "gpio:<chip>"; absent or empty for the parallel port of the LPT items. The pin maps of the
 // two kinds, in the text form "data=0,clock=1,...".

@@ -145,6 +145,17 @@ bool SettingsStore::write(std::string_view key, std::string_view text)
     return m_batchDepth > 0 || save();
 }
 
+bool SettingsStore::remove(std::string_view key)
+{
+    auto& document = this->document();
+    if (!document)
+        return false;
+    if (!document->remove(key))
+        return true;
+    m_unsaved = true;
+    return m_batchDepth > 0 || save();
+}
+
 bool SettingsStore::save()
 {
     std::error_code error;

@@ -71,6 +71,9 @@ public:
     bool writeWhole(std::string_view key, long long value);
     bool writeSingle(std::string_view key, float value);
     bool writeDouble(std::string_view key, double value);
+    // Takes the key out of the file, so that it reads as absent again. True when the file holds
+    // no such key afterwards.
+    bool remove(std::string_view key);
 
     // Writes made while a Batch lives reach the file together, in one save, when it ends.
     class Batch {

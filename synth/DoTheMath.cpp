@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DoTheMath.h"
 
+#include "ReferenceCalibration.h"
+
 namespace orvane {
 
 LoadResult doTheMath(double vfoFreqMHz, const SynthConfig& config, PortLink& link)
 {
     LoadResult result;
-    result.tuningWord = tuningWord(vfoFreqMHz, config.outputMultiplier, config.refClockMHz);
-    result.refusal = refusalFor(vfoFreqMHz, result.tuningWord, config.refClockMHz);
+    // A measured reference replaces the nominal clock here and nowhere else: the display,
+    // the memories and station software keep their hertz, only the word the chip gets changes.
+    const double clock = tuningClockMHz(config);
+    result.tuningWord = tuningWord(vfoFreqMHz, config.outputMultiplier, clock);
+    result.refusal = refusalFor(vfoFreqMHz, result.tuningWord, clock);
     if (result.refusal == LoadRefusal::None && !link.addressable())
         result.refusal = LoadRefusal::PortOutOfRange;
     if (!result.sent())

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace orvane {
@@ -19,6 +21,10 @@ struct SynthConfig {
     bool x6 = false; // the AD9851's 6x multiplier selected in the Reference Oscillator dialog
     std::string_view controlPrefix = kPrefixAllZero;
     short outputMultiplier = 1;
+    // The oscillator on the card as measured, in millihertz, before the AD9851's 6x. Kept apart
+    // from the nominal clock above, which the menus and the dialog own; none, and the nominal
+    // clock is used exactly as it always was.
+    std::optional<std::int64_t> measuredReferenceMilliHz;
 
     friend bool operator==(const SynthConfig&, const SynthConfig&) = default;
 };

@@ -32,16 +32,16 @@ std::string_view describe(LoadRefusal refusal)
     return {};
 }
 
-double tuningWord(double vfoFreqMHz, short outputMultiplier, float refClockMHz)
+double tuningWord(double vfoFreqMHz, short outputMultiplier, double clockMHz)
 {
     const double scaled = outputMultiplier * vfoFreqMHz;
-    return std::floor(kTwoPow32 * scaled / static_cast<double>(refClockMHz));
+    return std::floor(kTwoPow32 * scaled / clockMHz);
 }
 
-LoadRefusal refusalFor(double vfoFreqMHz, double tuningWord, float refClockMHz)
+LoadRefusal refusalFor(double vfoFreqMHz, double tuningWord, double clockMHz)
 {
     // Written so that NaN fails each test.
-    if (!(refClockMHz > 0.0f) || std::isinf(refClockMHz))
+    if (!(clockMHz > 0.0) || std::isinf(clockMHz))
         return LoadRefusal::ClockNotPositive;
     if (!(vfoFreqMHz >= 0.0))
         return LoadRefusal::NegativeFrequency;

@@ -27,12 +27,13 @@ enum class LoadRefusal {
 // One line for the user.
 std::string_view describe(LoadRefusal refusal);
 
-// floor(2^32 x (multiplier x MHz) / clock), in exactly that grouping in double arithmetic.
+// floor(2^32 x (multiplier x MHz) / clock), in exactly that grouping in double arithmetic. The
+// nominal clock is a single widened to double; a measured one is a double of its own.
 // The raw value: callers check it with refusalFor() before using it.
-double tuningWord(double vfoFreqMHz, short outputMultiplier, float refClockMHz);
+double tuningWord(double vfoFreqMHz, short outputMultiplier, double clockMHz);
 
 // Why this tuning problem cannot be loaded, or None.
-LoadRefusal refusalFor(double vfoFreqMHz, double tuningWord, float refClockMHz);
+LoadRefusal refusalFor(double vfoFreqMHz, double tuningWord, double clockMHz);
 
 // The 40-character word, most significant bit first: the prefix's first characters, then the
 // tuning word's binary digits. Only for tuning words in [0, 2^32).

@@ -15,8 +15,9 @@ PortNotice withFallback(const PortNotice& notice)
 }
 } // namespace
 
-AutoPortIo::AutoPortIo(std::map<std::uint16_t, std::string> ports, const PortNotice& notice)
-    : m_ppdev(std::move(ports), withFallback(notice))
+AutoPortIo::AutoPortIo(std::map<std::uint16_t, std::string> ports, const PortNotice& notice,
+                       SimCardSetup simulated)
+    : m_ppdev(std::move(ports), withFallback(notice)), m_sim(std::move(simulated), notice)
 {
 }
 

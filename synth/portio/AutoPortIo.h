@@ -11,7 +11,8 @@ namespace orvane {
 // program runs on any machine. The user hears about a fallback once for each port base.
 class AutoPortIo final : public PortIo {
 public:
-    AutoPortIo(std::map<std::uint16_t, std::string> ports, const PortNotice& notice);
+    AutoPortIo(std::map<std::uint16_t, std::string> ports, const PortNotice& notice,
+               SimCardSetup simulated = {});
     void out32(std::uint16_t port, std::uint8_t value) override;
     bool simulated() const override { return m_simulated; }
     SimPortIo& simulator() { return m_sim; }

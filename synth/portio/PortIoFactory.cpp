@@ -77,7 +77,7 @@ std::unique_ptr<PortIo> openBackend(const PortIoOptions& options, const PortNoti
 {
     const std::string& mode = options.mode;
     if (mode == "sim")
-        return std::make_unique<SimPortIo>();
+        return std::make_unique<SimPortIo>(SimCardSetup::fromEnvironment(notice), notice);
     if (mode == "ppdev")
         return std::make_unique<PpdevPortIo>(findParports(), notice);
     if (mode == "direct")
@@ -95,7 +95,8 @@ std::unique_ptr<PortIo> openBackend(const PortIoOptions& options, const PortNoti
         notice("ORVANE_PORTIO=" + mode + " is not one of " + portIoModeList() + "; using auto.");
     if (!options.simulatorFallback)
         return std::make_unique<PpdevPortIo>(findParports(), notice);
-    return std::make_unique<AutoPortIo>(findParports(), notice);
+    return std::make_unique<AutoPortIo>(findParports(), notice,
+                                        SimCardSetup::fromEnvironment(notice));
 }
 
 std::unique_ptr<PortIo> withTrace(std::unique_ptr<PortIo> backend, const PortIoOptions& options,

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CardOutput.h"
 #include "PortIo.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace orvane {
 
@@ -29,6 +33,8 @@ public:
     bool sixTimesMultiplier() const { return (m_word >> 32) & 1; }
     // FQ_UD edges the powered chip has seen.
     int updates() const { return m_updates; }
+    // Those of them that took a whole new word: 40 bits shifted since the update before.
+    int loads() const { return m_loads; }
     // The synthesised frequency for a crystal of `crystalMHz`, the 6x multiplier applied when
     // the word asks for it.
     double outputMHz(double crystalMHz) const;
@@ -39,17 +45,40 @@ private:
     std::uint64_t m_shift = 0;
     std::uint64_t m_word = 0;
     int m_updates = 0;
+    int m_shifted = 0;
+    int m_loads = 0;
 };
+
+// The oscillator a simulated card really has, in hertz, and where it tells what it makes.
+struct SimCardSetup {
+    // None: the standard crystals, 100 MHz, or 30 MHz when the word turns the 6x on.
+    std::optional<double> referenceHz;
+    // A file that gets "<µs> output <hertz.mmm> Hz" for every word the card takes; none, no log.
+    std::string logPath;
+    // ORVANE_SIM_REFERENCE_HZ and ORVANE_SIM_LOG; a reference that is no positive number is said
+    // and the standard crystals are used.
+    static SimCardSetup fromEnvironment(const PortNotice& notice);
+};
+
+// What the card makes from the oscillator `referenceHz` (none: the standard crystals), 0 while it
+// is unpowered.
+double simulatedOutputHz(const SimulatedCard& card, std::optional<double> referenceHz);
+
+class TraceFile;
 
 // The simulated backend: a card on every port base that receives writes.
 class SimPortIo final : public PortIo {
 public:
+    explicit SimPortIo(SimCardSetup setup = {}, const PortNotice& notice = {});
+    ~SimPortIo() override;
     void out32(std::uint16_t port, std::uint8_t value) override;
     bool simulated() const override { return true; }
     // The card at `base`, created on first use.
     SimulatedCard& card(std::uint16_t base) { return m_cards[base]; }
 
 private:
+    SimCardSetup m_setup;
+    std::unique_ptr<TraceFile> m_log;
     std::map<std::uint16_t, SimulatedCard> m_cards;
 };
 

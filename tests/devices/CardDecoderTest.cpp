@@ -7,6 +7,7 @@
 #include "synth/PortLink.h"
 #include "synth/portio/RecordingPortIo.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace orvane::devices {
@@ -62,11 +63,36 @@ std::vector<std::string> texts(const std::vector<Event>& events)
 TEST(CardDecoder, TellsPowerTheBandAndEachWordOfALoadPacedAsAParallelPort)
 {
     const auto events = play(powerOnAndLoad(302365697, kPrefixX6, 5), 1000000);
-    EXPECT_EQ(texts(events),
-              (std::vector<std::string>{"power on", "band 5", "load tuning=0 control=0",
-                                        "load tuning=302365697 control=1"}));
+    EXPECT_EQ(texts(events), (std::vector<std::string>{
+                                 "power on", "band 5", "load tuning=0 control=0", "output 0.000 Hz",
+                                 "load tuning=302365697 control=1", "output 12671999.973 Hz"}));
     // The word is taken at the FQ_UD edge: the 124th write of the load, 1 µs apart.
     EXPECT_EQ(events.back().at, Picoseconds{1 + 122 + 123} * 1000000);
+}
+
+TEST(CardDecoder, TellsWhatEachWordMakesFromTheOscillatorTheCardReallyHas)
+{
+    // An AD9850 on a 125 MHz oscillator 47.3 ppm fast, and an AD9851 with its 6x on a 30 MHz
+    // crystal 20 ppm slow: the word worked out for the nominal clock comes out off by as much.
+    const std::pair<double, std::string_view> cards[] = {{125e6 * (1 + 47.3e-6), kPrefixAllZero},
+                                                         {30e6 * (1 - 20e-6), kPrefixX6}};
+    for (const auto& [reference, prefix] : cards) {
+        const double clock = prefix == kPrefixX6 ? reference * 6 : reference;
+        std::vector<std::string> told;
+        CardDecoder card([&](Picoseconds, const std::string& text) { told.push_back(text); }, {},
+                         reference);
+        std::uint8_t data = 0;
+        std::uint8_t control = 1;
+        Picoseconds at = 0;
+        for (const PortWrite& write : powerOnAndLoad(241892558, prefix, 1)) {
+            (write.port == kData ? data : control) = write.value;
+            card.set(at += 1000000, cardLevelsFromPort(data, control));
+        }
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "output %.3f Hz",
+                      241892558 * clock / 4294967296.0);
+        EXPECT_EQ(told.back(), expected);
+    }
 }
 
 TEST(CardDecoder, NamesEveryEdgeTooCloseForTheChipAndByHowMuch)
@@ -84,7 +110,8 @@ TEST(CardDecoder, NamesEveryEdgeTooCloseForTheChipAndByHowMuch)
     // A write every 7 ns gives FQ_UD its minimum exactly: nothing is told but the words.
     EXPECT_EQ(texts(play(powerOnAndLoad(1, kPrefixAllZero, 1), 7000)),
               (std::vector<std::string>{"power on", "band 1", "load tuning=0 control=0",
-                                        "load tuning=1 control=0"}));
+                                        "output 0.000 Hz", "load tuning=1 control=0",
+                                        "output 0.023 Hz"}));
 }
 
 TEST(CardDecoder, DataMovingWithTheClockHasNoSetUpTime)

@@ -271,8 +271,8 @@ TEST_P(OverDevice, PowerATypedFrequencyASweepAndShutdownReachTheCardWordForWord)
     EXPECT_EQ(std::count(on, told.end(), "power off"), 1) << "once, at the end";
     EXPECT_EQ(told.back(), "power off");
     for (const std::string& event : told) {
-        EXPECT_TRUE(event.rfind("load", 0) == 0 || event.rfind("power", 0) == 0 ||
-                    event == "band 0" || event == "band 1")
+        EXPECT_TRUE(event.rfind("load", 0) == 0 || event.rfind("output", 0) == 0 ||
+                    event.rfind("power", 0) == 0 || event == "band 0" || event == "band 1")
             << event;
     }
 }
@@ -319,13 +319,15 @@ TEST_P(Unplugged, TheDeviceGoneKeepsThePanelsStateAndTheNextLoadAfterItIsBackRea
     EXPECT_EQ(*std::next(gone), "power off") << "the card's supply falls with the device";
     // Back: the power the panel holds first, then the frequency it holds, and nothing between.
     const auto on = std::find(back, told.end(), "power on");
-    const auto firstLoad = std::find_if(
-        back, told.end(), [](const std::string& event) { return event.rfind("load", 0) == 0; });
+    const auto isLoad = [](const std::string& event) { return event.rfind("load", 0) == 0; };
+    const auto firstLoad = std::find_if(back, told.end(), isLoad);
     EXPECT_LT(on, firstLoad);
     ASSERT_NE(firstLoad, told.end());
     EXPECT_EQ(*firstLoad, load(sent)) << "the frequency whose load found the adapter back";
-    ASSERT_NE(std::next(firstLoad), told.end());
-    EXPECT_EQ(*std::next(firstLoad), load(7050000));
+    const auto nextLoad = std::find_if(std::next(firstLoad), told.end(), isLoad);
+    ASSERT_NE(nextLoad, told.end());
+    EXPECT_EQ(*nextLoad, load(7050000));
+    EXPECT_EQ(std::distance(firstLoad, nextLoad), 2) << "nothing between but what the first made";
     EXPECT_EQ(told.back(), "power off");
     for (const std::string& event : told)
         EXPECT_EQ(event.rfind("timing", 0), std::string::npos) << event;

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "synth/portio/SimulatedCard.h"
 
+#include "synth/DoTheMath.h"
+#include "tests/support/TempDir.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace orvane {
@@ -90,6 +96,47 @@ TEST(SimPortIo, RoutesByAddressToTheCardAtThatBase)
     EXPECT_EQ(io.card(0x378).bandLines(), 1);
     EXPECT_FALSE(io.card(0x278).powered());
     EXPECT_EQ(io.card(0x278).dataLatch(), 0);
+}
+
+TEST(SimPortIo, LogsWhatItsOscillatorReallyMakesForEveryWordItTakes)
+{
+    // An AD9850 worked out for 125 MHz on an oscillator 47.3 ppm fast; then the AD9851's 6x on
+    // the same log, and a reference that is no number, which leaves the standard crystals.
+    test::TempDir dir;
+    const auto log = dir.path / "card.txt";
+    {
+        SimPortIo io({125e6 * (1 + 47.3e-6), log.string()});
+        io.out32(890, 0);
+        SynthConfig config;
+        config.refClockMHz = 125;
+        PortLink link(io, config);
+        doTheMath(14.074, config, link);
+        config.refClockMHz = 180;
+        config.controlPrefix = kPrefixX6;
+        doTheMath(14.074, config, link);
+    }
+    std::ifstream in(log);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line.substr(line.find(' ') + 1));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "output 14074665.677 Hz");
+    // The word for 14.074 MHz at 180 MHz, made by six times the same oscillator.
+    const double word = std::floor(4294967296.0 * 14.074 / 180);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "output %.3f Hz",
+                  word * 6 * 125e6 * (1 + 47.3e-6) / 4294967296.0);
+    EXPECT_EQ(lines[1], expected);
+
+    ::setenv("ORVANE_SIM_REFERENCE_HZ", "125 MHz", 1);
+    std::vector<std::string> told;
+    EXPECT_FALSE(SimCardSetup::fromEnvironment([&](const std::string& t) {
+                     told.push_back(t);
+                 }).referenceHz);
+    EXPECT_EQ(told.size(), 1u);
+    ::setenv("ORVANE_SIM_REFERENCE_HZ", "125005912.5", 1);
+    EXPECT_EQ(SimCardSetup::fromEnvironment({}).referenceHz, 125005912.5);
+    ::unsetenv("ORVANE_SIM_REFERENCE_HZ");
 }
 
 } // namespace

@@ -129,6 +129,26 @@ TEST_F(SettingsStoreTest, AHandEditedFileIsReadAndKeptAroundTheEntryWritten)
                               "x=y\n");
 }
 
+TEST_F(SettingsStoreTest, ARemovedKeyReadsAsAbsentAndOnlyItsEntriesGo)
+{
+    writeFile(file, "[Other]\n"
+                    "Reference_Measured_Hz=1\n"
+                    "[StartUp]\n"
+                    "reference_measured_hz=125005912.500\n"
+                    "Clock_Freq=125\n"
+                    "REFERENCE_MEASURED_HZ=125005912.400\n");
+    ASSERT_TRUE(store.remove(keys::kReferenceMeasuredHz));
+    EXPECT_EQ(store.read(keys::kReferenceMeasuredHz), std::nullopt);
+    EXPECT_EQ(fileText(file), "[Other]\n"
+                              "Reference_Measured_Hz=1\n"
+                              "[StartUp]\n"
+                              "Clock_Freq=125\n");
+    // Nothing to remove: the file is not written again.
+    std::filesystem::remove(file);
+    EXPECT_TRUE(store.remove(keys::kReferenceMeasuredHz));
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
 TEST_F(SettingsStoreTest, UnusableStoredTextGivesTheKeysDefault)
 {
     writeFile(file, "[StartUp]\n"

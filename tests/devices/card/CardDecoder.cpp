@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardDecoder.h"
 
+#include "synth/portio/CardOutput.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -43,7 +45,8 @@ CardLevels cardLevelsFromPort(std::uint8_t data, std::uint8_t control)
     return cardLevelsFromPins(kParallelPort, (data & 0x7f) | power);
 }
 
-CardDecoder::CardDecoder(Tell tell, ChipTiming timing) : m_tell(std::move(tell)), m_timing(timing)
+CardDecoder::CardDecoder(Tell tell, ChipTiming timing, std::optional<double> referenceHz)
+    : m_tell(std::move(tell)), m_timing(timing), m_referenceHz(referenceHz)
 {
     m_changed.fill(kNever);
 }
@@ -143,6 +146,7 @@ void CardDecoder::risingUpdate(Picoseconds at)
     if (m_bits == 40) {
         m_tell(at, "load tuning=" + std::to_string(static_cast<std::uint32_t>(m_shift)) +
                        " control=" + std::to_string(static_cast<unsigned>(m_shift >> 32)));
+        m_tell(at, "output " + outputText(outputHzFor(m_shift, m_referenceHz)) + " Hz");
     } else if (m_bits != 0) {
         m_tell(at, "fault update after " + std::to_string(m_bits) + " bits, not 40");
     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace orvane::devices {
@@ -46,9 +47,12 @@ struct ChipTiming {
 // sees nothing and forgets what was shifted into it.
 class CardDecoder {
 public:
-    // `tell` gets each event with its time, e.g. "load tuning=302365697 control=0".
+    // `tell` gets each event with its time, e.g. "load tuning=302365697 control=0", and after
+    // each load what the chip makes from the oscillator `referenceHz` (none: the standard
+    // crystals), e.g. "output 7040000.001 Hz".
     using Tell = std::function<void(Picoseconds, const std::string&)>;
-    explicit CardDecoder(Tell tell, ChipTiming timing = {});
+    explicit CardDecoder(Tell tell, ChipTiming timing = {},
+                         std::optional<double> referenceHz = std::nullopt);
 
     // The lines are `levels` from `at` on; times never go back. Lines outside `driven` float
     // and read low (the card's pull-downs); the supply is told the first time it is driven,
@@ -65,6 +69,7 @@ private:
 
     Tell m_tell;
     ChipTiming m_timing;
+    std::optional<double> m_referenceHz;
     CardLevels m_levels = 0;
     // When each line last changed; kNever before its first change.
     std::array<Picoseconds, kCardLines> m_changed{};

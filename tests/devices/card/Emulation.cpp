@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Emulation.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -60,6 +61,16 @@ PinMap wiring(const PinMap& asBuilt, int highestPin)
     std::fprintf(stderr, "emulate: ORVANE_EMULATE_PINS=%s is no pin map; the card is wired %s\n",
                  text.c_str(), pinMapText(asBuilt).c_str());
     return asBuilt;
+}
+
+std::optional<double> referenceAsked()
+{
+    const std::string text = environment("ORVANE_EMULATE_REFERENCE_HZ");
+    char* end = nullptr;
+    const double hertz = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(hertz) || !(hertz > 0))
+        return std::nullopt;
+    return hertz;
 }
 
 CardDecoder::Tell toTheLog()

@@ -8,6 +8,7 @@
 #include "CardDecoder.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -56,6 +57,10 @@ private:
 
 // A card decoder's events, to the log.
 CardDecoder::Tell toTheLog();
+
+// ORVANE_EMULATE_REFERENCE_HZ: the oscillator the emulated card really has; none when unset or
+// not a positive number (the standard crystals then).
+std::optional<double> referenceAsked();
 
 // Appends "<µs> <event>" to ORVANE_EMULATE_LOG (stderr without one), one write a line so that
 // several processes can share the file.

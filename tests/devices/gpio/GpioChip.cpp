@@ -29,7 +29,10 @@ constexpr int kUnplugAtSet = 1000;
 
 class GpioChip final : public KernelDevice {
 public:
-    GpioChip() : m_card(toTheLog()), m_wiring(wiring(kAsBuilt, kHighestGpioLine)) {}
+    GpioChip()
+        : m_card(toTheLog(), {}, referenceAsked()), m_wiring(wiring(kAsBuilt, kHighestGpioLine))
+    {
+    }
 
     std::optional<int> open(const std::string& path) override
     {
