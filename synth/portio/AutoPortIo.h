@@ -14,6 +14,7 @@ public:
     AutoPortIo(std::map<std::uint16_t, std::string> ports, const PortNotice& notice);
     void out32(std::uint16_t port, std::uint8_t value) override;
     bool simulated() const override { return m_simulated; }
+    void flush() override { m_ppdev.flush(); }
     SimPortIo& simulator() { return m_sim; }
 
 private:
