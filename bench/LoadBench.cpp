@@ -5,8 +5,8 @@
 #include "synth/DoTheMath.h"
 #include "synth/portio/FtdiPortIo.h"
 #include "synth/portio/GpioPortIo.h"
-#include "synth/portio/RecordingPortIo.h"
 #include "synth/portio/SimulatedCard.h"
+#include "tests/support/RecordingPortIo.h"
 
 #include <benchmark/benchmark.h>
 

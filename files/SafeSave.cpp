@@ -29,20 +29,40 @@ std::string errnoText(int error)
     return std::strerror(error);
 }
 
+// Why another user could have put what is at `entry` there, or empty when only we (or the
+// superuser) could: a folder others may write without the sticky bit lets anyone swap its
+// entries, and a link or file owned by another user is that user's to point or fill.
+std::string plantedBy(const fs::path& entry, const struct stat* about)
+{
+    const fs::path folder = entry.parent_path().empty() ? fs::path(".") : entry.parent_path();
+    struct stat holder {};
+    if (::stat(folder.c_str(), &holder) == 0 && (holder.st_mode & S_ISVTX) == 0 &&
+        ((holder.st_mode & S_IWOTH) != 0 ||
+         ((holder.st_mode & S_IWGRP) != 0 && holder.st_gid != ::getegid())))
+        return "its folder " + folder.string() + " can be written by others";
+    if (about && about->st_uid != ::geteuid())
+        return std::string(S_ISLNK(about->st_mode) ? "it is a link" : "it is a file") +
+               " owned by another user";
+    return {};
+}
+
 // The file a save of `file` really replaces: symbolic links followed to their target, which
-// need not exist yet. Empty when the links cannot be followed (`why` says why).
+// need not exist yet. Empty when the links cannot be followed or another user could have placed
+// one of them or the file (`why` says why).
 fs::path saveTarget(const fs::path& file, std::string& why)
 {
     fs::path target = file;
     for (int hops = 0;; ++hops) {
         struct stat about {};
-        if (::lstat(target.c_str(), &about) != 0) {
-            if (errno == ENOENT)
-                return target;
+        const bool exists = ::lstat(target.c_str(), &about) == 0;
+        if (!exists && errno != ENOENT) {
             why = errnoText(errno);
             return {};
         }
-        if (!S_ISLNK(about.st_mode))
+        why = plantedBy(target, exists ? &about : nullptr);
+        if (!why.empty())
+            return {};
+        if (!exists || !S_ISLNK(about.st_mode))
             return target;
         if (hops == kMaxLinkHops) {
             why = errnoText(ELOOP);

@@ -13,9 +13,12 @@ namespace orvane::files {
 // renamed over the old one, after which the folder is flushed too: a crash, a kill or a full disk
 // at any moment leaves either the old file or the new one, never a short one.
 //
-// A symbolic link is written through to the file it names; the file keeps its permissions and
-// owner. A file without write permission (for anybody, the superuser included) or in a folder
-// that cannot be written is not replaced: the save is refused.
+// A symbolic link is written through to the file it names; the file keeps its permissions. A file
+// without write permission (for anybody, the superuser included) or in a folder that cannot be
+// written is not replaced: the save is refused. So is a save where another user could have put
+// the file or a link on the way there: one owned by another user, or one in a folder that others
+// may write without the sticky bit (a shared or mis-set home), so that nobody can steer a save,
+// the superuser's least of all, into a file of somebody else's.
 //
 // Returns an empty text when the new contents are in place, else a sentence saying why not; the
 // old file is then untouched.

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -40,8 +41,9 @@ Environment:
   ORVANE_PORT_TRACE  append every write that went out to this file (a
                      Value Change Dump when it ends in .vcd)
 
-Exit status: 0 both writes went out; 1 a port or the trace could not be
-written (the reason is on stderr); 2 bad command line.
+Exit status: 0 both writes went out; 1 a port, the trace or this text could
+not be written, or the pin map wires no power line (the reason is on stderr);
+2 bad command line.
 )";
 
 struct UsualPort {
@@ -50,20 +52,27 @@ struct UsualPort {
 };
 constexpr std::array kUsualPorts{UsualPort{0x378, "LPT1"}, UsualPort{0x278, "LPT2"}};
 
+// What --help and --version print; a text that did not reach its reader is a failure like any
+// other (a full disk, a closed pipe).
+int printed(std::string_view text)
+{
+    std::cout << text << std::flush;
+    if (std::cout)
+        return kAllCardsOff;
+    std::cerr << "trellin: cannot write to standard output.\n";
+    return kPortNotReached;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--help" || argument == "-h") {
-            std::cout << kUsage;
-            return kAllCardsOff;
-        }
-        if (argument == "--version") {
-            std::cout << "trellin " << orvane::kVersion << '\n';
-            return kAllCardsOff;
-        }
+        if (argument == "--help" || argument == "-h")
+            return printed(kUsage);
+        if (argument == "--version")
+            return printed("trellin " + std::string(orvane::kVersion) + "\n");
         std::cerr << "trellin: unknown argument '" << argument << "'\n"
                   << "Try 'trellin --help'.\n";
         return kBadCommandLine;
@@ -71,7 +80,8 @@ int main(int argc, char* argv[])
 
     auto options = orvane::PortIoOptions::fromEnvironment();
     options.simulatorFallback = false;
-    // Anything said is a failure: a port not reached, or a trace that could not be written.
+    // Anything said is a failure: a port not reached, a trace that could not be written, or a pin
+    // map without a power line, with which nothing here can switch the card off.
     bool toldOfAFault = false;
     const auto port = orvane::openPortIo(options, [&](const std::string& text) {
         std::cerr << "trellin: " << text << '\n';

@@ -12,6 +12,16 @@ namespace orvane {
 inline constexpr std::string_view kPrefixAllZero = "0000000000000000000000000000000000000000";
 inline constexpr std::string_view kPrefixX6 = "0000000100000000000000000000000000000000";
 
+// The fastest reference clock a tuning word still places to the hertz: beyond 2^32 Hz one step of
+// the word is more than a hertz, and far beyond it every frequency's word rounds down to 0.
+inline constexpr float kHighestClockMHz = 4294.967296f;
+
+// Whether a clock can drive the tuning word: above 0 and at most kHighestClockMHz (NaN is not).
+constexpr bool usableClock(float mhz)
+{
+    return mhz > 0.0f && mhz <= kHighestClockMHz;
+}
+
 // Which port, which chip, which clock and which output scaling the synthesizer link works with.
 struct SynthConfig {
     int portBase = 888;

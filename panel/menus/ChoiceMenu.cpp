@@ -4,14 +4,17 @@
 #include "settings/SettingsStore.h"
 
 #include <QMenu>
+#include <limits>
 
 namespace orvane {
 
 ChoiceMenu::ChoiceMenu(QMenu& parent, const char* name, const char* caption,
                        std::span<const MenuChoice> choices, SettingsStore& settings,
-                       std::string_view key, int defaultValue, std::function<void(int)> onChoice)
+                       std::string_view key, int defaultValue, int lowest,
+                       std::function<void(int)> onChoice)
     : QObject(&parent), m_menu(parent.addMenu(tr(caption))), m_choices(choices),
-      m_settings(settings), m_key(key), m_default(defaultValue), m_onChoice(std::move(onChoice))
+      m_settings(settings), m_key(key), m_default(defaultValue), m_lowest(lowest),
+      m_onChoice(std::move(onChoice))
 {
     m_menu->setObjectName(name);
     for (const MenuChoice& choice : m_choices) {
@@ -30,7 +33,8 @@ ChoiceMenu::ChoiceMenu(QMenu& parent, const char* name, const char* caption,
 
 int ChoiceMenu::restore()
 {
-    const int value = m_settings.readInt32(m_key, m_default);
+    const int value = m_settings.readInt32(m_key, m_default,
+                                           {m_lowest, std::numeric_limits<std::int32_t>::max()});
     check(value);
     m_onChoice(value);
     return value;

@@ -17,16 +17,17 @@ namespace orvane {
 class SettingsStore;
 
 // A menu group that chooses one value (scan dwell, sweep step, sweep rate): exactly one item
-// carries the check mark, and a choice is saved under the group's key at once.
+// carries the check mark, and a choice is saved under the group's key at once. A stored value
+// below `lowest` is named in the log and the default used in its place.
 class ChoiceMenu : public QObject {
     Q_OBJECT
 public:
     ChoiceMenu(QMenu& parent, const char* name, const char* caption,
                std::span<const MenuChoice> choices, SettingsStore& settings, std::string_view key,
-               int defaultValue, std::function<void(int)> onChoice);
+               int defaultValue, int lowest, std::function<void(int)> onChoice);
 
-    // Start-up: the stored value (or the default), with its item checked; a stored value that
-    // matches no item leaves every item unchecked and is used as it is.
+    // Start-up: the stored value (or the default), with its item checked; a usable stored value
+    // that matches no item leaves every item unchecked and is used as it is.
     int restore();
     QAction* item(int value) const;
     QMenu* menu() const { return m_menu; }
@@ -40,6 +41,7 @@ private:
     SettingsStore& m_settings;
     std::string_view m_key;
     int m_default;
+    int m_lowest;
     std::function<void(int)> m_onChoice;
 };
 

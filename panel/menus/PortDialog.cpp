@@ -268,6 +268,11 @@ bool PortDialog::useSelected()
                               "again."));
         return false;
     }
+    if (const std::string unwired = unwiredLoadLines(map); !unwired.empty()) {
+        m_refusal->setText(tr("Every load needs a pin for %1. Change the pin map and try again.")
+                               .arg(QString::fromStdString(unwired)));
+        return false;
+    }
     m_refusal->clear();
     {
         SettingsStore::Batch batch(m_store);

@@ -5,6 +5,7 @@
 #include "SynthSettings.h"
 #include "settings/ParseNumber.h"
 #include "settings/SettingsText.h"
+#include "synth/portio/PpdevPortIo.h"
 
 #include <QAction>
 #include <QMenu>
@@ -80,7 +81,7 @@ QAction* SynthConfigMenus::addItem(QMenu& group, const char* name, const char* c
 
 void SynthConfigMenus::restore()
 {
-    m_model.restore(readSynthSettings(m_store));
+    m_model.restore(readSynthSettings(m_store, findParports()));
     showMenuState();
     showDialogOptions();
     m_dialog->setCrystalText(QString::fromStdString(state().crystalText));
@@ -140,7 +141,9 @@ void SynthConfigMenus::saveCrystal()
     const std::string typed = m_dialog->crystalText().toStdString();
     const auto change = m_model.saveCrystal(parseNumber(typed), typed, m_dialog->x6Selected());
     if (!change) {
-        m_dialog->showRefusal(tr("Enter a crystal frequency above 0 MHz."));
+        m_dialog->showRefusal(tr("Enter a crystal frequency above 0 MHz that gives a clock of at "
+                                 "most %1 MHz.")
+                                  .arg(double(kHighestClockMHz), 0, 'f', 3));
         return;
     }
     apply(*change);

@@ -3,24 +3,42 @@
 
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
-#include "synth/portio/PortIo.h"
+#include "synth/portio/PpdevPortIo.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace orvane {
 
 namespace keys = settings_keys;
 
-StoredSynthSettings readSynthSettings(const SettingsStore& store)
+bool isParallelPortBase(std::int32_t base, const std::map<std::uint16_t, std::string>& parports)
+{
+    return std::ranges::find(kPortBases, base) != kPortBases.end() ||
+           (base >= 0 && base <= 0xffff && parports.contains(static_cast<std::uint16_t>(base)));
+}
+
+StoredSynthSettings readSynthSettings(const SettingsStore& store,
+                                      const std::map<std::uint16_t, std::string>& parports)
 {
     const StoredSynthSettings defaults;
     StoredSynthSettings stored;
     stored.baseAddress = store.readInt32(keys::kBaseAddress, defaults.baseAddress);
-    // Kept as it is: writing to LPT1 in its place could drive whatever hangs there instead.
-    if (!isPortBase(stored.baseAddress))
-        store.reportUnusable(keys::kBaseAddress, "which is not a port's base address",
-                             "nothing is sent to the card until a port is chosen in the "
-                             "Program menu");
+    // Any other address may belong to another device entirely (at 0 sits the DMA controller).
+    if (!isParallelPortBase(stored.baseAddress, parports)) {
+        store.reportUnusable(keys::kBaseAddress, "which is not a parallel port's base address",
+                             "using LPT1 (888)");
+        stored.baseAddress = defaults.baseAddress;
+    }
     stored.multiplier = store.readInt16(keys::kMultiplier, defaults.multiplier);
-    stored.clockFreq = store.readSingle(keys::kClockFreq, defaults.clockFreq);
+    // An output scaling the card has no setting for puts another frequency on the wire than the
+    // one shown.
+    if (std::ranges::find(kOutputMultipliers, stored.multiplier) == kOutputMultipliers.end()) {
+        store.reportUnusable(keys::kMultiplier, "which is not X1, X2 or X4", "using X1");
+        stored.multiplier = defaults.multiplier;
+    }
+    stored.clockFreq = store.readSingle(keys::kClockFreq, defaults.clockFreq,
+                                        {std::numeric_limits<float>::min(), kHighestClockMHz});
     stored.is9850 = store.readBool(keys::k9850Checked, defaults.is9850);
     if (!stored.is9850)
         stored.pllOn = store.readBool(keys::kPllOn, defaults.pllOn);

@@ -62,6 +62,17 @@ void PanelModel::showRefusal(bool refused)
     // A load that cannot be built correctly is not sent, so the chip keeps its last word. The
     // reason goes where the range error would stand, without a box to click away, and goes again
     // with the next load that is sent. An entry error showing there is left alone.
+    // A lost port is said once by its backend and by the first load it drops; the loads after
+    // that are counted and the number said when the port takes a load again or the run ends,
+    // rather than a line for each step of a sweep.
+    const bool portLost = refused && m_lastLoad.refusal == LoadRefusal::PortNotWritten;
+    if (portLost && m_portLossSaid) {
+        ++m_unsentLoads;
+        return;
+    }
+    m_portLossSaid = portLost;
+    if (!portLost)
+        tellUnsentLoads();
     if (m_state.overRange || m_state.underRange)
         return;
     if (refused) {
@@ -77,6 +88,15 @@ void PanelModel::showRefusal(bool refused)
         setAreaText(TextArea::OverUnderFlowBox, {});
         m_refusalShown = false;
     }
+}
+
+void PanelModel::tellUnsentLoads()
+{
+    if (m_unsentLoads == 0)
+        return;
+    notify(tr("Not sent to the synthesizer while its port could not be reached: %1 more loads.")
+               .arg(m_unsentLoads));
+    m_unsentLoads = 0;
 }
 
 void PanelModel::showOffsetView(bool on)

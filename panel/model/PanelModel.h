@@ -139,8 +139,13 @@ public:
 
     // --- What the window passes on ---
     void reportActivity(Activity activity) { emit userActivity(activity); }
-    // The run is ending: every unit stops its timers, so nothing more is due for the card.
-    void endRun() { emit runEnding(); }
+    // The run is ending: every unit stops its timers, so nothing more is due for the card, and
+    // loads a lost port did not take are counted out.
+    void endRun()
+    {
+        emit runEnding();
+        tellUnsentLoads();
+    }
     // Tells assistive technology about a change of the panel's mode ("Standby", "Power off").
     void announce(const QString& text) { emit announced(text); }
     void beep() { emit beeped(); }
@@ -169,6 +174,8 @@ signals:
 private:
     static std::size_t index(TextArea which) { return static_cast<std::size_t>(which); }
     void showRefusal(bool refused);
+    // Says how many loads a lost port did not take since the first of them was said.
+    void tellUnsentLoads();
 
     PanelState m_state;
     ActiveBandRegisters m_band;
@@ -180,6 +187,10 @@ private:
     Separators m_separators;
     bool m_blinking = false;
     bool m_refusalShown = false;
+    // The last load was refused for a port that did not take it, and that was said; the loads
+    // refused so since.
+    bool m_portLossSaid = false;
+    int m_unsentLoads = 0;
     std::array<AreaState, kTextAreas> m_areas;
     double m_vfoFreqMHz = 0;
     LoadResult m_lastLoad;

@@ -2,7 +2,6 @@
 #include "SynthConfigMenu.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace orvane {
 
@@ -62,9 +61,9 @@ void SynthConfigMenu::restore(const StoredSynthSettings& stored)
     m_config.outputMultiplier = stored.multiplier;
     m_state.mode = itemFor<OutputMode>(kOutputMultipliers, stored.multiplier);
 
-    // A clock of 0 or below cannot drive the chip; such a stored value counts as unreadable.
+    // A clock no tuning word can use counts as unreadable.
     m_config.refClockMHz =
-        stored.clockFreq > 0 ? stored.clockFreq : StoredSynthSettings{}.clockFreq;
+        usableClock(stored.clockFreq) ? stored.clockFreq : StoredSynthSettings{}.clockFreq;
 
     m_config.is9850 = stored.is9850;
     m_state.standardCaption = stored.is9850 ? "Standard 100 MHz" : "Standard 30 MHz";
@@ -166,9 +165,12 @@ std::optional<SynthChange> SynthConfigMenu::saveCrystal(double typedMHz, std::st
                                                         bool x6Selected)
 {
     const bool multiplied = !m_config.is9850 && x6Selected;
-    const auto clock = static_cast<float>(multiplied ? typedMHz * kPllFactor : typedMHz);
-    if (!(typedMHz > 0) || !std::isfinite(clock) || !(clock > 0))
+    const double clockMHz = multiplied ? typedMHz * kPllFactor : typedMHz;
+    // Checked in double first: a number beyond what a single holds has no single to become.
+    if (!(clockMHz > 0) || !(clockMHz <= kHighestClockMHz) ||
+        !usableClock(static_cast<float>(clockMHz)))
         return std::nullopt;
+    const auto clock = static_cast<float>(clockMHz);
 
     SynthChange change;
     m_config.x6 = x6Selected;

@@ -84,8 +84,8 @@ public:
     // selected: true when the dialog's options must be shown anew. Changes nothing else.
     bool openCustomFrequency(bool x6Selected);
     // The dialog's Save with the number read from the typed text and the option chosen.
-    // A crystal frequency that gives no usable clock (0 or less, or too large for the clock's
-    // precision) is refused: nullopt, and nothing has changed.
+    // A crystal frequency that gives no usable clock (0 or less, or beyond kHighestClockMHz)
+    // is refused: nullopt, and nothing has changed.
     std::optional<SynthChange> saveCrystal(double typedMHz, std::string_view typedText,
                                            bool x6Selected);
 

@@ -85,7 +85,10 @@ void PowerUnit::switchOn()
     const int stored = m_settings.readInt16(settings_keys::kStepIndex, 1);
     if (tuningStep(stored))
         m.setStep(stored);
-    else if (!tuningStep(m.state().stepIndex))
+    else
+        m_settings.reportUnusable(settings_keys::kStepIndex, "which is no tuning step",
+                                  "keeping the step there is");
+    if (!tuningStep(m.state().stepIndex))
         m.setStep(1);
     m.showArea(TextArea::StepBox);
     m.state().vfoRegister = m.displayHertz();

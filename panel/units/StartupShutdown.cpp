@@ -32,17 +32,18 @@ void StartupShutdown::startUp()
     m.link().strobeUpdateBand();
     m_host.loadBandTable();
 
-    const int n = m_settings.readInt16(settings_keys::kAppNumber, 1);
+    // 0 is what an activated empty record leaves: no band, as stored.
+    const int n = m_settings.readInt16(settings_keys::kAppNumber, 1, {0, BandTable::kSlots});
     if (BandTable::validSlot(n)) {
         m.activateBand(n);
     } else {
         m.applyStepLimit();
         m.showActivatedOffset();
     }
-    // Frequencies are whole hertz in 32 bits everywhere else; nothing beyond was saved by us.
-    m.setDisplayValue(m_settings.readDouble(
-        settings_keys::kLastFrequency, 1000,
-        {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}));
+    // Frequencies are whole hertz in 32 bits everywhere else, and none is below 0 Hz; nothing
+    // beyond was saved by us.
+    m.setDisplayValue(m_settings.readDouble(settings_keys::kLastFrequency, 1000,
+                                            {0, std::numeric_limits<std::int32_t>::max()}));
     m_host.restoreRemote();
     // The panel starts switched off: only PWR and SCAN MEM answer (PanelMode::Off).
 }

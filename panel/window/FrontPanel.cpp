@@ -287,20 +287,21 @@ void FrontPanel::buildUnits()
                                                           m_model.setDecPoint();
                                                           m_model.tune();
                                                       });
+    // Scan dwell and sweep rate take 0 as a setting of their own; a sweep step must move.
     m_dwellMenu = std::make_unique<ChoiceMenu>(
         *m_programMenu, "mnuScanDwell",
         QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Memory Scan Dwell Time"), kScanDwells, m_settings,
-        settings_keys::kDwellSetting, 1000, [this](int ms) { m_model.state().dwellTime = ms; });
+        settings_keys::kDwellSetting, 1000, 0, [this](int ms) { m_model.state().dwellTime = ms; });
     QMenu* sweepMenu = m_programMenu->addMenu(tr("&Sweep"));
     sweepMenu->setObjectName("mnuSweep");
     m_sweepRangeItem = sweepMenu->addAction(tr("&Range"));
     m_sweepRangeItem->setObjectName("mnuSweepRange");
     m_sweepStepMenu = std::make_unique<ChoiceMenu>(
         *sweepMenu, "mnuSweepStep", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Step"), kSweepSteps,
-        m_settings, settings_keys::kSweepStep, 1, [this](int hz) { m_sweep->setStepSize(hz); });
+        m_settings, settings_keys::kSweepStep, 1, 1, [this](int hz) { m_sweep->setStepSize(hz); });
     m_sweepRateMenu = std::make_unique<ChoiceMenu>(
         *sweepMenu, "mnuSweepRate", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "R&ate"), kSweepRates,
-        m_settings, settings_keys::kSweepTime, 1, [this](int ms) { m_sweep->setRate(ms); });
+        m_settings, settings_keys::kSweepTime, 1, 0, [this](int ms) { m_sweep->setRate(ms); });
 
     m_remoteTuning = std::make_unique<RemoteTuning>(
         m_model, RemoteTuning::Handlers{[this] { m_power->pwrClick(); },

@@ -4,18 +4,18 @@
 namespace orvane {
 
 std::string adapterFaultText(const std::string& device, const AdapterStatus& status,
-                             const std::string& udevRule)
+                             const AdapterAdvice& advice)
 {
     std::string text;
     switch (status.fault) {
     case AdapterFault::None: return {};
     case AdapterFault::NoDevice: text = "No " + device + " found. Is it plugged in?"; break;
     case AdapterFault::Busy:
-        text = device + " is in use by another driver or program; close that program (or unload "
-                        "the serial driver) and try again.";
+        text = device + " is in use by another driver or program; " + advice.freeIt +
+               " and try again.";
         break;
     case AdapterFault::NoPermission:
-        text = "No permission to open " + device + ". Install the udev rule " + udevRule +
+        text = "No permission to open " + device + ". Install the udev rule " + advice.udevRule +
                ", add your user to group plugdev, and log in again.";
         break;
     case AdapterFault::Lost:

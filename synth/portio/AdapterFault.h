@@ -22,9 +22,16 @@ struct AdapterStatus {
     bool ok() const { return fault == AdapterFault::None; }
 };
 
+// What fixes a fault on one kind of device: the rule file that grants access, and how to free a
+// device another holds ("unload the serial driver ftdi_sio").
+struct AdapterAdvice {
+    std::string udevRule;
+    std::string freeIt;
+};
+
 // The sentence the user reads for a fault on `device` ("USB adapter FT232R A10K3XYZ"), with what
-// fixes it; `udevRule` names the rule file that grants access.
+// fixes it.
 std::string adapterFaultText(const std::string& device, const AdapterStatus& status,
-                             const std::string& udevRule);
+                             const AdapterAdvice& advice);
 
 } // namespace orvane

@@ -39,7 +39,7 @@ bool AdapterPortIo::ready()
         const bool known = status.fault == m_told ||
                            (m_told == AdapterFault::Lost && status.fault == AdapterFault::NoDevice);
         if (!known) {
-            tell(adapterFaultText(deviceName(), status, udevRule()));
+            tell(adapterFaultText(deviceName(), status, advice()));
             m_told = status.fault;
         }
         return false;
@@ -81,7 +81,7 @@ void AdapterPortIo::lose(const AdapterStatus& status)
     m_open = false;
     m_wentOut = false;
     m_told = status.fault;
-    tell(adapterFaultText(deviceName(), status, udevRule()));
+    tell(adapterFaultText(deviceName(), status, advice()));
 }
 
 } // namespace orvane

@@ -33,7 +33,7 @@ protected:
     virtual void close() = 0;
     // How notices name the device, e.g. "USB adapter FT232R USB UART A10K3XYZ".
     virtual std::string deviceName() const = 0;
-    virtual std::string udevRule() const = 0;
+    virtual AdapterAdvice advice() const = 0;
 
     // A fault on an open device: closes it, tells the user and leaves the writes dropped until
     // the device is back.

@@ -15,6 +15,7 @@ public:
                SimCardSetup simulated = {});
     void out32(std::uint16_t port, std::uint8_t value) override;
     bool simulated() const override { return m_simulated; }
+    void flush() override { m_ppdev.flush(); }
     SimPortIo& simulator() { return m_sim; }
 
 private:

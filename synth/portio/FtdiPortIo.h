@@ -35,7 +35,10 @@ private:
     AdapterStatus put(std::uint64_t levels) override;
     void close() override;
     std::string deviceName() const override;
-    std::string udevRule() const override { return "60-orvane-usb.rules"; }
+    AdapterAdvice advice() const override
+    {
+        return {"60-orvane-usb.rules", "close that program (or unload the serial driver ftdi_sio)"};
+    }
 
     std::unique_ptr<UsbBitBang> m_usb;
     std::string m_device;

@@ -26,7 +26,11 @@ private:
     AdapterStatus put(std::uint64_t levels) override;
     void close() override;
     std::string deviceName() const override { return "GPIO chip " + m_chip; }
-    std::string udevRule() const override { return "60-orvane-gpio.rules"; }
+    AdapterAdvice advice() const override
+    {
+        return {"60-orvane-gpio.rules",
+                "gpioinfo " + m_chip + " names the consumer of each line; stop that program"};
+    }
     // The level of each requested line, in m_values (reused, so a write allocates nothing).
     const std::vector<int>& lineLevels(std::uint64_t levels);
 

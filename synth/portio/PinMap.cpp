@@ -55,6 +55,19 @@ std::optional<int> readPin(std::string_view text, int highestPin)
 
 } // namespace
 
+std::string unwiredLoadLines(const PinMap& map)
+{
+    std::string keys;
+    for (CardLine line : kLoadLines) {
+        if (map[line] != PinMap::kNotWired)
+            continue;
+        if (!keys.empty())
+            keys += ", ";
+        keys += kCardLineKeys[static_cast<std::size_t>(line)];
+    }
+    return keys;
+}
+
 std::string pinMapText(const PinMap& map)
 {
     std::string text;

@@ -43,10 +43,18 @@ inline constexpr PinMap kUsbDefaultPins{{0, 1, 2, PinMap::kNotWired, 3, 4, 5, 6,
 // (29, 31, 33, 35) band lines 1..4; ground on pin 9 or 39.
 inline constexpr PinMap kGpioDefaultPins{{17, 27, 22, 23, 24, 5, 6, 13, 19}};
 
+// The lines every load needs: without one of them no word reaches the chip.
+inline constexpr std::array<CardLine, 3> kLoadLines{CardLine::Data, CardLine::WordClock,
+                                                    CardLine::FrequencyUpdate};
+
+// The keys of the load lines `map` leaves unwired, as "data, update"; empty when it has them all.
+std::string unwiredLoadLines(const PinMap& map);
+
 // "data=0,clock=1,...,reset=-": every line once, "-" for a line not wired.
 std::string pinMapText(const PinMap& map);
 // Reads the text form over `defaults`: lines not named keep their default. Nothing when the text
-// names an unknown line, a pin outside 0..`highestPin` or one pin for two lines.
+// names an unknown line, a pin outside 0..`highestPin` or one pin for two lines. (A map read may
+// still leave a load line unwired: see unwiredLoadLines.)
 std::optional<PinMap> parsePinMap(std::string_view text, const PinMap& defaults, int highestPin);
 
 // The pin levels for the port's latches: bit n of the result is the level of pin n.

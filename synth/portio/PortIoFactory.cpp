@@ -33,11 +33,19 @@ PinMap pinsFor(const PortIoOptions& options, const PinMap& defaults, int highest
                const PortNotice& notice)
 {
     const auto pins = parsePinMap(options.pins, defaults, highestPin);
-    if (pins)
+    const std::string unwired = pins ? unwiredLoadLines(*pins) : std::string();
+    if (pins && unwired.empty()) {
+        if ((*pins)[CardLine::Power] == PinMap::kNotWired && notice)
+            notice(
+                "The pin map \"" + options.pins + "\" wires no power line: neither PWR nor " +
+                "Trellin can switch the card's supply, which stays as its own wiring leaves it.");
         return *pins;
+    }
     if (notice)
-        notice("The pin map \"" + options.pins + "\" cannot be used (unknown line, pin out of " +
-               "range or a pin named twice); using the default " + pinMapText(defaults) + ".");
+        notice("The pin map \"" + options.pins + "\" cannot be used (" +
+               (pins ? "no pin for " + unwired + ", which every load needs"
+                     : std::string("unknown line, pin out of range or a pin named twice")) +
+               "); using the default " + pinMapText(defaults) + ".");
     return defaults;
 }
 

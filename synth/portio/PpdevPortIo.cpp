@@ -78,10 +78,43 @@ void PpdevPortIo::release(std::uint16_t base)
     fd = -1;
 }
 
+int PpdevPortIo::open(std::uint16_t base, const std::string& device)
+{
+    const int fd = ::open(device.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 || ::ioctl(fd, PPCLAIM) != 0) {
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        return error;
+    }
+    m_fds[base] = fd;
+    m_crashSinks[base] = crash::addSink({crashWrite, fd, base, 0});
+    return 0;
+}
+
 bool PpdevPortIo::claim(std::uint16_t base)
 {
-    if (const auto known = m_fds.find(base); known != m_fds.end())
-        return known->second >= 0;
+    if (const auto known = m_fds.find(base); known != m_fds.end()) {
+        if (known->second >= 0)
+            return true;
+        // Once an event: a sweep with the adapter unplugged does not open the device at every
+        // write. Still away is what the user already knows.
+        if (!m_lost.contains(base) || !m_retryDue)
+            return false;
+        m_retryDue = false;
+        if (open(base, m_ports[base]) != 0)
+            return false;
+        m_lost.erase(base);
+        // A port plugged in again starts with its own control latch: the card's supply is set
+        // as the panel left it before anything else.
+        if (const auto control = m_control.find(base); control != m_control.end()) {
+            unsigned char byte = control->second;
+            ::ioctl(m_fds[base], PPWCONTROL, &byte);
+        }
+        if (m_notice)
+            m_notice(m_ports[base] + " is back; loads reach the card again.");
+        return true;
+    }
 
     const auto port = m_ports.find(base);
     if (port == m_ports.end()) {
@@ -91,11 +124,7 @@ bool PpdevPortIo::claim(std::uint16_t base)
                      " (is kernel module parport_pc loaded?).");
         return false;
     }
-    const int fd = ::open(port->second.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0 || ::ioctl(fd, PPCLAIM) != 0) {
-        const int error = errno;
-        if (fd >= 0)
-            ::close(fd);
+    if (const int error = open(base, port->second); error != 0) {
         m_fds[base] = -1;
         if (m_notice) {
             std::string text = "Cannot use " + port->second + " (" + std::strerror(error) + ").";
@@ -105,8 +134,6 @@ bool PpdevPortIo::claim(std::uint16_t base)
         }
         return false;
     }
-    m_fds[base] = fd;
-    m_crashSinks[base] = crash::addSink({crashWrite, fd, base, 0});
     return true;
 }
 
@@ -114,26 +141,32 @@ void PpdevPortIo::out32(std::uint16_t port, std::uint8_t value)
 {
     const std::uint16_t base = portBaseOf(port);
     m_wentOut = false;
-    if (!claim(base))
-        return;
-    unsigned char byte = value;
     int request = 0;
     switch (portRegisterOf(port)) {
     case PortRegister::Data: request = PPWDATA; break;
-    case PortRegister::Control: request = PPWCONTROL; break;
+    case PortRegister::Control:
+        request = PPWCONTROL;
+        m_control[base] = value;
+        break;
     case PortRegister::Status:
     case PortRegister::Unused: return; // nothing a program can latch there
     }
+    if (!claim(base))
+        return;
+    unsigned char byte = value;
     if (::ioctl(m_fds[base], request, &byte) == 0) {
         m_wentOut = true;
         return;
     }
-    // A claimed port that refuses a write has gone away (unplugged adapter, module unloaded);
-    // say so once and treat it as missing from now on.
+    // A claimed port that refuses a write has gone away (unplugged adapter, module unloaded):
+    // say so once, and look for it again while the program runs.
     const int error = errno;
     release(base);
+    m_lost.insert(base);
     if (m_notice)
-        m_notice("Lost " + m_ports[base] + " (" + std::strerror(error) + ").");
+        m_notice("Lost " + m_ports[base] + " (" + std::strerror(error) +
+                 "). The panel keeps its state; the next load after plugging it in again "
+                 "reaches the card.");
 }
 
 } // namespace orvane

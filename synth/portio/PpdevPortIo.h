@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 namespace orvane {
@@ -27,19 +28,27 @@ public:
     PpdevPortIo& operator=(const PpdevPortIo&) = delete;
 
     // Opens and claims the port at `base` if that has not been tried yet; true when it is usable.
-    // A port that cannot be opened is reported once and not tried again.
+    // A port that cannot be opened is reported once and not tried again; one lost while in use
+    // (an adapter unplugged) is tried again once an event, and said when it is back.
     bool claim(std::uint16_t base);
     void out32(std::uint16_t port, std::uint8_t value) override;
     bool wentOut() const override { return m_wentOut; }
+    void flush() override { m_retryDue = true; }
 
 private:
+    // Opens and claims the port's device; the error number when that fails, else 0.
+    int open(std::uint16_t base, const std::string& device);
     void release(std::uint16_t base);
 
     std::map<std::uint16_t, std::string> m_ports;
     std::map<std::uint16_t, int> m_fds; // -1: tried and failed
     std::map<std::uint16_t, int> m_crashSinks;
+    // The last control byte written to each port, set again when a lost port is back.
+    std::map<std::uint16_t, std::uint8_t> m_control;
+    std::set<std::uint16_t> m_lost;
     PortNotice m_notice;
     bool m_wentOut = false;
+    bool m_retryDue = true;
 };
 
 } // namespace orvane

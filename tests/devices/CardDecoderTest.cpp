@@ -5,7 +5,7 @@
 #include "card/CardDecoder.h"
 
 #include "synth/PortLink.h"
-#include "synth/portio/RecordingPortIo.h"
+#include "tests/support/RecordingPortIo.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

@@ -226,6 +226,34 @@ TEST_F(Orvane, ALockPlantedInASharedFolderDoesNotStopTheStart)
     live.stop(SIGKILL);
 }
 
+// The superuser's run on a settings folder others can write, where another user has made
+// Orvane.conf a link to a file only the superuser may read and write: the shutdown's save does
+// not write through it, says why, and the run ends as any other.
+TEST_F(Orvane, ASettingsLinkInAFolderOthersCanWriteIsNotWrittenThrough)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a link to another user needs the superuser";
+    const auto folder = dir.path / "config" / "Orvane";
+    const auto own = dir.path / "root-only";
+    const std::string ownText = "[Secrets]\nkept=as they are\n";
+    std::ofstream(own) << ownText;
+    std::filesystem::permissions(own, std::filesystem::perms(0600));
+    std::filesystem::rename(folder / "Orvane.conf", dir.path / "settings-before");
+    std::filesystem::create_symlink(own, folder / "Orvane.conf");
+    ASSERT_EQ(::lchown((folder / "Orvane.conf").c_str(), 65534, 65534), 0);
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+
+    Program orvane(ORVANE_BINARY, environment());
+    ASSERT_TRUE(orvane.waitForTrace(trace(), 2)) << orvane.output();
+    EXPECT_EQ(orvane.stop(SIGTERM), 0) << orvane.output();
+    std::ifstream in(own);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), ownText);
+    EXPECT_NE(orvane.output().find("its folder " + folder.string() + " can be written by others"),
+              std::string::npos)
+        << orvane.output();
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "Orvane.conf"));
+}
+
 // A trace that cannot be written is said, and the run goes on.
 TEST_F(Orvane, ATraceThatCannotBeWrittenIsSaid)
 {

@@ -9,6 +9,7 @@
 #include "settings/SettingsStore.h"
 #include "tests/support/TempDir.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -177,19 +178,45 @@ TEST_F(StationSoftware, AFatalFaultStillSwitchesTheCardOff)
     orvane.reset();
 }
 
-// A port address no port can have: nothing is written, so nothing is claimed. Station software
-// hears an input/output error, and the panel's power and frequency read back as they are.
-TEST_F(StationSoftware, AnUnusablePortAddressClaimsNoSuccess)
+// Hand-edited settings the card cannot work with: each is named once in the log and its default
+// used, so station software's frequency reaches the card on LPT1 as the word for 7,050,000 Hz
+// on the 100 MHz clock at X1, never as a zero word, a word for another frequency or writes to
+// another device's ports.
+TEST_F(StationSoftware, UnusableSettingsAreNamedAndTheLoadIsStillRight)
 {
-    SettingsStore(dir.path / "config" / "Orvane" / "Orvane.conf", [](const std::string&) {
-    }).write("BaseAddress", "-1");
-    start(0);
-    EXPECT_EQ(exchange(port, "\\set_powerstat 1\n\\get_powerstat\nF 7100000\nf\nq\n"),
-              "RPRT -6\n0\nRPRT -6\n7040000\nRPRT 0\n");
-    EXPECT_TRUE(readTrace(trace).empty());
-    EXPECT_NE(orvane->output().find("Setting BaseAddress holds \"-1\""), std::string::npos)
-        << orvane->output();
-    EXPECT_NE(orvane->output().find("Port address invalid"), std::string::npos) << orvane->output();
+    struct Case {
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"Multiplier", "0"},  {"Multiplier", "3"},   {"Clock_Freq", "3.4e38"},
+        {"BaseAddress", "0"}, {"BaseAddress", "-1"}, {"BaseAddress", "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        fs::remove(trace);
+        setting("Custom Freq Flag", "True");
+        setting("BaseAddress", "888");
+        setting("Multiplier", "1");
+        setting("Clock_Freq", "100");
+        setting(c.key, c.value);
+        start();
+        switchOn();
+        EXPECT_EQ(exchange(port, "F 7050000\nf\nq\n"), "RPRT 0\n7050000\nRPRT 0\n");
+        ASSERT_TRUE(orvane->waitForTrace(trace, kStrobe + kPowerOn + 2 * kLoad));
+        const auto traced = readTrace(trace);
+        EXPECT_EQ(tuningWordAfter(traced), 302795194u);
+        EXPECT_TRUE(std::ranges::all_of(traced, [](const TraceLine& l) {
+            return l.port == 888 || l.port == 890;
+        })) << "LPT1's data and control registers only";
+        EXPECT_EQ(orvane->stop(SIGTERM), 0);
+        const std::string said = "Setting " + std::string(c.key) + " holds \"" + c.value + "\"";
+        const std::string output = orvane->output();
+        const auto first = output.find(said);
+        EXPECT_NE(first, std::string::npos) << output;
+        EXPECT_EQ(output.find(said, first + 1), std::string::npos) << "said once\n" << output;
+        orvane.reset();
+    }
 }
 
 // Hamlib's own command-line client sees the same: a frequency before PWR, one VFO, no split.

@@ -100,5 +100,67 @@ TEST(SweepSignals, EverySignalDuringAMillisecondSweepLeavesThePowerOffLast)
     }
 }
 
+// A stored sweep step no menu offers: one that would leave the band is named and the menu's
+// default used; one that does not divide the band stops on its end. Either way every load stays
+// within the band and the frequency saved at the end is the band's.
+TEST(SweepSignals, AStoredStepNeverTakesTheSweepOutOfTheBand)
+{
+    for (const char* tool : {"Xvfb", "xdotool"})
+        if (!onPath(tool))
+            GTEST_SKIP() << tool << " is not installed";
+    const XServer xserver(8);
+    ASSERT_TRUE(xserver.ready()) << xserver.output();
+    const std::string xdotool = "DISPLAY=" + xserver.display() + " xdotool ";
+
+    struct Case {
+        const char* step;
+        bool named;
+        std::vector<long long> firstOutputs; // after the zero word
+    };
+    const Case cases[] = {
+        {"-1000000", true, {7000000, 7000001, 7000002}},
+        {"0", true, {7000000, 7000001, 7000002}},
+        {"250000", false, {7000000, 7250000, 7300000, 7250000, 7300000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        TempDir dir;
+        write40mBand(dir.path);
+        const fs::path conf = dir.path / "config" / "Orvane" / "Orvane.conf";
+        {
+            SettingsStore settings(conf, [](const std::string&) {});
+            settings.write("Last_Frequency", "7000000");
+            settings.write("AutoHide", "False");
+            settings.write("SweepStep", c.step);
+            settings.write("SweepTime", "1");
+        }
+        const fs::path trace = dir.path / "trace";
+        Program orvane(ORVANE_BINARY, panelOnX11(dir.path, trace, xserver.display()));
+        ASSERT_TRUE(orvane.waitForTrace(trace, 2)) << orvane.output();
+        run(xdotool + "search --sync --onlyvisible --class orvane windowfocus --sync key space");
+        ASSERT_TRUE(orvane.waitForTrace(trace, kBeforeSweep)) << orvane.output();
+        run(xdotool + "key Tab Tab Tab space");
+        ASSERT_TRUE(orvane.waitForTrace(trace, kBeforeSweep + 8 * kLoad)) << orvane.output();
+        run(xdotool + "key space");
+        ASSERT_EQ(orvane.stop(SIGTERM), 0) << orvane.output();
+
+        const std::vector<long long> outputs = outputsOf(readTrace(trace));
+        ASSERT_GT(outputs.size(), c.firstOutputs.size());
+        EXPECT_EQ(std::vector(outputs.begin() + 1,
+                              outputs.begin() + 1 + static_cast<long>(c.firstOutputs.size())),
+                  c.firstOutputs);
+        for (std::size_t i = 1; i < outputs.size(); ++i) {
+            EXPECT_GE(outputs[i], 7000000) << "output " << i;
+            EXPECT_LE(outputs[i], 7300000) << "output " << i;
+        }
+        const std::string said = std::string("Setting SweepStep holds \"") + c.step + "\"";
+        EXPECT_EQ(orvane.output().find(said) != std::string::npos, c.named) << orvane.output();
+        SettingsStore saved(conf, [](const std::string&) {});
+        const double last = saved.readDouble("Last_Frequency", -1);
+        EXPECT_GE(last, 7000000);
+        EXPECT_LE(last, 7300000);
+    }
+}
+
 } // namespace
 } // namespace orvane::test

@@ -152,5 +152,16 @@ TEST(TrellinTrace, ATraceThatCannotBeWrittenFailsTheRunWithoutHoldingItUp)
     }
 }
 
+// Help and version that did not reach their reader are no success.
+TEST(TrellinOutput, TextThatCannotBeWrittenFailsTheRun)
+{
+    for (const char* argument : {"--help", "--version"}) {
+        SCOPED_TRACE(argument);
+        EXPECT_EQ(run(std::string(TRELLIN_BINARY) + " " + argument +
+                      " 2>&1 >/dev/full; echo \"status $?\""),
+                  "trellin: cannot write to standard output.\nstatus 1\n");
+    }
+}
+
 } // namespace
 } // namespace orvane::test

@@ -277,7 +277,6 @@ TEST_P(OverDevice, PowerATypedFrequencyASweepAndShutdownReachTheCardWordForWord)
     }
 }
 
-// A parallel port that went away is not looked for again (PpdevPortIo): not a case here.
 class Unplugged : public OverDevice {};
 
 TEST_P(Unplugged, TheDeviceGoneKeepsThePanelsStateAndTheNextLoadAfterItIsBackReachesTheCard)
@@ -307,10 +306,18 @@ TEST_P(Unplugged, TheDeviceGoneKeepsThePanelsStateAndTheNextLoadAfterItIsBackRea
     EXPECT_THAT(remote("F 7050000"), testing::StartsWith("RPRT 0\n"));
     ASSERT_TRUE(waitForEvent(load(7050000))) << orvane.output();
     EXPECT_EQ(orvane.stop(SIGTERM), 0) << orvane.output();
-    EXPECT_THAT(orvane.output(),
-                HasSubstr(kind() == "ftdi" ? "Lost USB adapter FT232R USB UART OV232R01"
-                                           : "Lost GPIO chip gpiochip0"));
-    EXPECT_THAT(orvane.output(), HasSubstr("is back; loads reach the card again."));
+    const std::map<std::string, std::string> lost{
+        {"ftdi", "Lost USB adapter FT232R USB UART OV232R01"},
+        {"gpio", "Lost GPIO chip gpiochip0"},
+        {"ppdev", "Lost /dev/parport0"}};
+    const auto timesSaid = [output = orvane.output()](const std::string& text) {
+        std::size_t times = 0;
+        for (auto at = output.find(text); at != std::string::npos; at = output.find(text, at + 1))
+            ++times;
+        return times;
+    };
+    EXPECT_EQ(timesSaid(lost.at(kind())), 1u) << orvane.output();
+    EXPECT_EQ(timesSaid("is back; loads reach the card again."), 1u) << orvane.output();
 
     const std::vector<std::string> told = texts(readEvents(log));
     const auto gone = std::find(told.begin(), told.end(), "fault unplugged");
@@ -398,7 +405,49 @@ TEST_P(OverDevice, TrellinSwitchesTheCardOff)
 }
 
 INSTANTIATE_TEST_SUITE_P(Wire, OverDevice, kKinds);
-INSTANTIATE_TEST_SUITE_P(Wire, Unplugged, testing::Values("ftdi", "gpio"));
+
+// A pin map without a line every load needs is refused by name and the default wiring used, so
+// the card on that wiring is tuned; one without a power line is taken with a warning, and
+// Trellin, which has nothing else to do, fails.
+class PinMapOnGpio : public Wire {
+protected:
+    std::string kind() const override { return "gpio"; }
+};
+
+TEST_F(PinMapOnGpio, AMapWithoutALoadLineIsRefusedByName)
+{
+    auto variables = environment();
+    variables["ORVANE_PORT_PINS"] = "data=-";
+    Program orvane(SCRIPTS_EMULATE, variables, emulated("", ORVANE_BINARY, {"--port-io", kind()}));
+    ASSERT_THAT(remote("\\set_powerstat 1"), testing::StartsWith("RPRT 0\n")) << orvane.output();
+    ASSERT_TRUE(waitForEvent(load(7000000))) << orvane.output();
+    EXPECT_EQ(orvane.stop(SIGTERM), 0) << orvane.output();
+    EXPECT_THAT(orvane.output(), HasSubstr("The pin map \"data=-\" cannot be used (no pin for "
+                                           "data, which every load needs); using the default"));
+}
+
+TEST_F(PinMapOnGpio, WithoutAPowerLineTrellinFailsAndSaysWhy)
+{
+    auto variables = environment();
+    variables["ORVANE_PORT_PINS"] = "power=-";
+    Program trellin(SCRIPTS_EMULATE, variables, emulated("", TRELLIN_BINARY));
+    EXPECT_EQ(trellin.wait(), 1) << trellin.output();
+    EXPECT_THAT(trellin.standardError(), HasSubstr("wires no power line"));
+    EXPECT_EQ(texts(readEvents(log)), std::vector<std::string>{}) << "nothing switched";
+}
+
+// The emulation's wiring is checked before anything runs: a line it does not know would leave
+// the card wired as built without a word.
+TEST(EmulatedWiring, AnUnknownLineIsRefusedNamingTheKnownOnes)
+{
+    Program emulate(SCRIPTS_EMULATE, {{"PATH", std::getenv("PATH")}},
+                    {"gpio", "--pins", "wclk=2,fqud=1", "--", "/bin/true"});
+    EXPECT_EQ(emulate.wait(), 2);
+    EXPECT_THAT(emulate.standardError(), HasSubstr("\"wclk\", which is no line of the card"));
+    EXPECT_THAT(emulate.standardError(),
+                HasSubstr("data, clock, update, reset, power, band1, band2, band3, band4"));
+}
+INSTANTIATE_TEST_SUITE_P(Wire, Unplugged, kKinds);
 
 } // namespace
 } // namespace orvane::test

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvane::files {
 namespace {
@@ -95,6 +96,44 @@ TEST_F(SafeSaveTest, WhatCannotBeReplacedIsRefused)
     EXPECT_NE(saveFile(dir.path / "loop1", "new").find("symbolic links"), std::string::npos);
 
     EXPECT_NE(saveFile(dir.path / "no-such-folder" / "file", "new"), "");
+}
+
+// Where another user could have placed the file or a link on the way to it, nothing is written
+// through, and what is there is left as it was.
+TEST_F(SafeSaveTest, WhatAnotherUserCouldHavePlacedIsNotWrittenThrough)
+{
+    const fs::path shared = dir.path / "shared";
+    fs::create_directory(shared);
+    fs::create_directory(dir.path / "mine");
+    writeText(dir.path / "mine" / "real.dat", "mine");
+
+    // A folder anyone may write: whoever made the link, it may have been swapped since.
+    fs::create_symlink(dir.path / "mine" / "real.dat", shared / "APP3.dat");
+    fs::permissions(shared, fs::perms(0777));
+    std::string error = saveFile(shared / "APP3.dat", "new");
+    EXPECT_NE(error.find("its folder " + shared.string() + " can be written by others"),
+              std::string::npos)
+        << error;
+    EXPECT_NE(saveFile(shared / "new.dat", "new"), "");
+    EXPECT_FALSE(fs::exists(shared / "new.dat"));
+    // With the sticky bit only an entry's owner may replace it: ours are ours.
+    fs::permissions(shared, fs::perms(01777));
+    EXPECT_EQ(saveFile(shared / "APP3.dat", "new"), "");
+    EXPECT_EQ(textOf(dir.path / "mine" / "real.dat"), "new");
+
+    if (::geteuid() != 0)
+        return; // only the superuser can give a link or a file to another user
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(::lchown((shared / "APP3.dat").c_str(), kNobody, static_cast<gid_t>(-1)), 0);
+    error = saveFile(shared / "APP3.dat", "planted");
+    EXPECT_NE(error.find("it is a link owned by another user"), std::string::npos) << error;
+    EXPECT_EQ(textOf(dir.path / "mine" / "real.dat"), "new");
+
+    writeText(file, "theirs");
+    ASSERT_EQ(::chown(file.c_str(), kNobody, static_cast<gid_t>(-1)), 0);
+    error = saveFile(file, "overwritten");
+    EXPECT_NE(error.find("it is a file owned by another user"), std::string::npos) << error;
+    EXPECT_EQ(textOf(file), "theirs");
 }
 
 TEST_F(SafeSaveTest, AReadOnlyFolderIsRefused)

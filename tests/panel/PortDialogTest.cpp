@@ -157,6 +157,21 @@ TEST_F(PortDialogTest, APinMapWithOnePinForTwoLinesIsRefusedAndNothingChanges)
                 HasSubstr("only one line"));
 }
 
+TEST_F(PortDialogTest, APinMapWithoutALoadLineIsRefusedByNameAndNothingChanges)
+{
+    start();
+    gpio = {kPiHeader};
+    PortDialog* dialog = open();
+    in<QSpinBox>(dialog, "Pin_clock")->setValue(PinMap::kNotWired);
+    in<QSpinBox>(dialog, "Pin_update")->setValue(PinMap::kNotWired);
+    in<QPushButton>(dialog, "UseButton")->click();
+    EXPECT_TRUE(used.empty());
+    EXPECT_EQ(settings.read(keys::kPortAdapter), std::nullopt);
+    EXPECT_EQ(settings.read(keys::kGpioPins), std::nullopt);
+    EXPECT_THAT(in<QLabel>(dialog, "PinMapRefusal")->text().toStdString(),
+                HasSubstr("Every load needs a pin for clock, update."));
+}
+
 TEST(StoredPort, TheCommandLineWinsAndAutoTakesTheAdapterChosenBefore)
 {
     TempDir dir;

@@ -146,28 +146,56 @@ TEST_F(Remote, ALoadThePortDidNotTakeIsAnInputOutputError)
     EXPECT_EQ(sentHz(), 7100000);
 }
 
-// A stored port address no port can have: nothing goes out, so the panel is not switched on,
-// whoever asks, and says why; the address stays as the user set it.
-TEST_F(PanelTest, AnUnusablePortAddressKeepsThePanelOff)
+// A port gone for many loads (a sweep, a satellite tracker's Doppler sets) is said with the first
+// load it drops and then counted: the number is said when the port is back, or when the run ends.
+TEST_F(Remote, LoadsALostPortDropsAreCountedNotSaidEach)
+{
+    const auto said = [&](const QString& text) {
+        return std::ranges::count_if(system.notices,
+                                     [&](const QString& notice) { return notice.contains(text); });
+    };
+    port.reachable = false;
+    system.notices.clear();
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(rig().tune(7100000 + i * 10), Tune::NotSent);
+    EXPECT_EQ(said("Port not reached"), 1) << system.notices.join('\n').toStdString();
+    EXPECT_EQ(said("more loads"), 0);
+    port.reachable = true;
+    EXPECT_EQ(rig().tune(7200000), Tune::Accepted);
+    EXPECT_EQ(said("while its port could not be reached: 4 more loads."), 1)
+        << system.notices.join('\n').toStdString();
+
+    port.reachable = false;
+    system.notices.clear();
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(rig().tune(7100000 + i * 10), Tune::NotSent);
+    p().close();
+    EXPECT_EQ(said("Port not reached"), 1);
+    EXPECT_EQ(said("while its port could not be reached: 2 more loads."), 1)
+        << system.notices.join('\n').toStdString();
+}
+
+// A stored port address no parallel port has (at 0 sits the DMA controller): LPT1 is used in its
+// place, so the card there is switched on and tuned and nothing reaches another device's ports;
+// the file keeps the address as the user wrote it until a port is chosen.
+TEST_F(PanelTest, AnUnusablePortAddressFallsBackToLpt1)
 {
     writeBand(1, bandRecord(1, "40m", 7000000, 7300000));
-    for (const char* address : {"-1", "2147483647", "1.5", "  3  ", "65535"}) {
+    for (const char* address : {"-1", "0", "4", "2147483647", "1.5", "  3  ", "65535", "0x378"}) {
         SCOPED_TRACE(address);
         writeSetting("BaseAddress", address);
-        system.notices.clear();
         panel.reset();
         start();
         takeWrites();
-        EXPECT_FALSE(p().remoteTuning().switchOn(true));
-        click(pwrButton());
-        EXPECT_FALSE(p().model().switchedOn());
-        EXPECT_TRUE(takeWrites().empty());
-        ASSERT_FALSE(system.notices.isEmpty());
-        EXPECT_TRUE(system.notices.last().contains("Port address invalid"))
-            << system.notices.last().toStdString();
-        // Station software may switch the panel on; the card stays as unreachable.
-        EXPECT_EQ(p().remoteTuning().tune(7100000), Tune::NotSent);
-        EXPECT_FALSE(p().model().switchedOn());
+        EXPECT_TRUE(p().remoteTuning().switchOn(true));
+        clock.advance(500);
+        EXPECT_TRUE(p().model().switchedOn());
+        EXPECT_EQ(p().remoteTuning().tune(7100000), Tune::Accepted);
+        EXPECT_EQ(sentHz(), 7100000);
+        const auto writes = takeWrites();
+        EXPECT_FALSE(writes.empty());
+        for (const PortWrite& write : writes)
+            EXPECT_TRUE(write.port == 888 || write.port == 890) << write.port;
         EXPECT_EQ(QString::fromStdString(settings.read("BaseAddress").value_or("")).trimmed(),
                   QString(address).trimmed());
     }

@@ -89,7 +89,7 @@ TEST_F(Sweep, PressSendsTheBandStartThenStepsOneValueEachRate)
     const Case cases[] = {
         {"1", {7000002, 7000003, 7000004, 7000005, 7000001, 7000002, 7000003, 7000004}, 7000004},
         {"1", {7000002, 7000003, 7000004, 7000005}, 7000000},
-        {"10", {7000010, 7000010, 7000010}, 7000000},
+        {"10", {7000005, 7000005, 7000005}, 7000000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
@@ -101,7 +101,7 @@ TEST_F(Sweep, PressSendsTheBandStartThenStepsOneValueEachRate)
         const auto writes = takeWrites();
         ASSERT_EQ(writes.size(), 2 * 124u) << "the band start, then the first step";
         EXPECT_EQ(loadedHz({writes.begin(), writes.begin() + 124}), 7000000);
-        EXPECT_EQ(sentHz(), c.step == std::string("1") ? 7000001 : 7000010);
+        EXPECT_EQ(sentHz(), c.step == std::string("1") ? 7000001 : 7000005);
 
         EXPECT_EQ(run(static_cast<int>(c.sent.size())), c.sent);
         click(sweepButton());
@@ -146,7 +146,7 @@ TEST_F(Sweep, EqualAndReversedRanges)
     };
     for (const Case& c :
          {Case{"equal: stands still on the band start", "7100000", "7100000", 1, false, 7000000},
-          Case{"reversed: start + step on every tick", "7100000", "7000000", 2, true, 7100001}}) {
+          Case{"reversed: the end on every tick", "7100000", "7000000", 2, true, 7000000}}) {
         SCOPED_TRACE(c.name);
         panel.reset();
         startOn();

@@ -5,7 +5,7 @@
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "synth/DoTheMath.h"
-#include "synth/portio/RecordingPortIo.h"
+#include "tests/support/RecordingPortIo.h"
 #include "tests/support/TempDir.h"
 
 #include <QAction>
@@ -262,7 +262,7 @@ TEST_F(SynthConfigMenusTest, ATypedUnitAndLeadingBlankAreTakenAndShownAsTyped)
     EXPECT_EQ(panel.sent.size(), 2u);
 }
 
-TEST_F(SynthConfigMenusTest, ACrystalFrequencyOfZeroOrNoNumberIsRefusedInTheDialog)
+TEST_F(SynthConfigMenusTest, ACrystalFrequencyGivingNoUsableClockIsRefusedInTheDialog)
 {
     Panel panel(store);
     panel.item("mnuSet9851")->trigger();
@@ -270,12 +270,14 @@ TEST_F(SynthConfigMenusTest, ACrystalFrequencyOfZeroOrNoNumberIsRefusedInTheDial
     const SynthConfig configBefore = panel.config;
     panel.item("mnuPgmCustFreq")->trigger();
     auto* refusal = panel.control<QLabel>("RefOscRefusal");
-    for (const char* typed : {"", "abc", "0", "-30", " 0.0 MHz"}) {
+    // 800 MHz with X6 is a clock no tuning word places to the hertz.
+    for (const char* typed : {"", "abc", "0", "-30", " 0.0 MHz", "800", "1e300"}) {
         panel.typeCrystal(QString::fromLatin1(typed));
         panel.click("RefOscButton");
         EXPECT_TRUE(panel.dialog().isVisible()) << typed;
         EXPECT_TRUE(refusal->isVisible()) << typed;
-        EXPECT_EQ(refusal->text(), "Enter a crystal frequency above 0 MHz.");
+        EXPECT_EQ(refusal->text(), "Enter a crystal frequency above 0 MHz that gives a clock of "
+                                   "at most 4294.967 MHz.");
         EXPECT_EQ(panel.dialog().focusWidget(), panel.control<QLineEdit>("RefOscTextBox"));
     }
     EXPECT_EQ(fileText(), fileBefore);

@@ -187,7 +187,7 @@ TEST_F(FtdiTest, EachFaultIsSaidOncePlainlyAndNothingIsSent)
         {"held by the serial driver",
          {kFt232r},
          {AdapterFault::Busy, "unable to claim usb device"},
-         {"in use by another driver", "unable to claim usb device"}},
+         {"in use by another driver", "ftdi_sio", "unable to claim usb device"}},
         {"no permission",
          {kFt232r},
          {AdapterFault::NoPermission, "libusb_open() failed"},
@@ -310,6 +310,9 @@ TEST_F(GpioTest, BusyAndLostLinesAreSaidAndTheLinesAreRequestedAgainLater)
     panel.powerOn();
     ASSERT_EQ(notices.said.size(), 1u);
     EXPECT_THAT(notices.said[0], HasSubstr("GPIO chip gpiochip0 is in use"));
+    // A GPIO chip has no serial driver to unload: the advice is the chip's own.
+    EXPECT_THAT(notices.said[0], testing::Not(HasSubstr("serial")));
+    EXPECT_THAT(notices.said[0], HasSubstr("gpioinfo gpiochip0"));
 
     board.openAnswer = {};
     panel.load();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "synth/portio/AutoPortIo.h"
 #include "synth/portio/PpdevPortIo.h"
-#include "synth/portio/RecordingPortIo.h"
 #include "synth/portio/TracePortIo.h"
+#include "tests/support/RecordingPortIo.h"
 #include "tests/support/TempDir.h"
 
 #include <filesystem>

@@ -42,6 +42,26 @@ TEST(PinMap, TextIsReadOverTheDefaultsAndRefusedWhenItCannotDriveTheCard)
         << "a default beyond the chip's lines is as unusable as a typed one";
 }
 
+TEST(PinMap, TheLinesEveryLoadNeedsAreNamedWhenUnwired)
+{
+    const struct {
+        const char* text;
+        const char* unwired;
+    } cases[] = {
+        {"", ""},
+        {"power=-", ""},
+        {"reset=-,band1=-", ""},
+        {"data=-", "data"},
+        {"clock=-,update=-", "clock, update"},
+        {"data=-,clock=-,update=-,power=-", "data, clock, update"},
+    };
+    for (const auto& c : cases) {
+        const auto map = parsePinMap(c.text, kGpioDefaultPins, kHighestGpioLine);
+        ASSERT_TRUE(map) << c.text;
+        EXPECT_EQ(unwiredLoadLines(*map), c.unwired) << c.text;
+    }
+}
+
 TEST(PinMap, LevelsCarryTheLatchesAndDecodeBack)
 {
     // Power is control bit 0 inverted; RESET is never raised; D7 is no card line.

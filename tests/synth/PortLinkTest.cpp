@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "synth/DoTheMath.h"
-#include "synth/portio/RecordingPortIo.h"
+#include "tests/support/RecordingPortIo.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "synth/DoTheMath.h"
-#include "synth/portio/RecordingPortIo.h"
 #include "synth/portio/SimulatedCard.h"
+#include "tests/support/RecordingPortIo.h"
 
 #include <gtest/gtest.h>
 

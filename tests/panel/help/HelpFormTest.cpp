@@ -108,6 +108,7 @@ TEST(HelpForm, ManualHasItsSectionsInOrderWithTheirColoursReadableLightAndDark)
         {"V>M KEY", Heading::Red},
         {"KEYBOARD AND MOUSE WHEEL", Heading::Red},
         {"REMOTE CONTROL", Heading::Red},
+        {"THE SETTINGS FILE", Heading::Red},
         {"ADDITIONAL HELP", Heading::Red},
     };
 

@@ -65,7 +65,7 @@ TEST(SweepModel, StepsThroughTheRangeAndWrapsToTheStart)
     const Case cases[] = {
         {1, {7000002, 7000003, 7000004, 7000005, 7000001, 7000002}, 7000002},
         {1, {7000002, 7000003, 7000004, 7000005}, 7000000},
-        {10, {7000010, 7000010, 7000010}, 7000000},
+        {10, {7000005, 7000005, 7000005}, 7000000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);

@@ -42,21 +42,23 @@ TEST(SweepSequence, WorkedExamplesAndOddRanges)
          {7000000, 7000005, 1},
          {7000001, 7000002, 7000003, 7000004, 7000005, 7000001, 7000002},
          {7000001, 7000002, 7000003, 7000004, 7000000, 7000001, 7000002}},
-        {"step 10 overshoots at once: the first value beyond the end every time",
+        {"a step wider than the range stops on the end every time",
          {7000000, 7000005, 10},
-         {7000010, 7000010, 7000010},
+         {7000005, 7000005, 7000005},
          {7000000, 7000000, 7000000}},
-        {"a width that is not a multiple of the step sends the value beyond the end",
+        {"a width that is not a multiple of the step sends the end as its last step",
          {100, 125, 10},
-         {110, 120, 130, 110},
+         {110, 120, 125, 110},
          {110, 120, 100, 110}},
+        {"a step that does not move up sends nothing", {7000000, 7000100, -1000000}, {}, {7000000}},
+        {"a zero step sends nothing", {7000000, 7000100, 0}, {}, {7000000}},
         {"equal start and end: nothing is ever sent",
          {7000000, 7000000, 1},
          {},
          {7000000, 7000000}},
-        {"start above end: start + step every time",
+        {"start above end: the end every time",
          {7000100, 7000000, 10},
-         {7000110, 7000110, 7000110},
+         {7000000, 7000000, 7000000},
          {7000100, 7000100, 7000100}},
     };
     for (const Case& c : cases) {
@@ -77,6 +79,8 @@ TEST(SweepSequence, NoStepWhenNoneIsDueButTheResetStillApplies)
     const SweepMove beyond = sweepNextStep(14000000, false, plan);
     EXPECT_FALSE(beyond.send);
     EXPECT_EQ(beyond.display, 7000000);
+    // A step due from there stops on the end rather than loading beyond it.
+    EXPECT_EQ(sweepNextStep(14000000, true, plan).send, 7000005);
 }
 
 TEST(StepCadence, EachStepIsDueOneRateAfterTheStepBeforeWasSent)

@@ -234,13 +234,17 @@ TEST_F(SynthConfigMenuTest, ACrystalThatGivesNoUsableClockIsRefusedAndChangesNot
     restore(false, true, true, 180);
     const SynthConfig configBefore = config;
     const SynthMenuState stateBefore = menu.state();
-    for (double typed : {0.0, -30.0, 1e-50, 1e39, std::nan("")}) {
+    // 5000 MHz, and 800 MHz times 6: a clock at which every word rounds down a hertz or more.
+    for (double typed : {0.0, -30.0, 1e-50, 5000.0, 1e39, std::nan("")}) {
         for (bool x6 : {false, true}) {
             EXPECT_FALSE(menu.saveCrystal(typed, "typed", x6)) << typed;
             EXPECT_EQ(config, configBefore);
             EXPECT_EQ(menu.state(), stateBefore);
         }
     }
+    EXPECT_FALSE(menu.saveCrystal(800.0, "800", true));
+    EXPECT_TRUE(menu.saveCrystal(800.0, "800", false));
+    EXPECT_EQ(config.refClockMHz, 800.0f);
 }
 
 } // namespace

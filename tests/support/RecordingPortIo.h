@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "PortIo.h"
+#include "synth/portio/PortIo.h"
 
 #include <vector>
 
