@@ -9,6 +9,7 @@
 #include "WindowPlace.h"
 #include "bands/AboutBox.h"
 #include "bands/HelpForm.h"
+#include "panel/calibration/CalibrationMenu.h"
 #include "panel/menus/BandMenus.h"
 #include "panel/menus/ChoiceMenu.h"
 #include "panel/menus/PortDialog.h"
@@ -154,6 +155,15 @@ FrontPanel::FrontPanel(const Environment& environment, QWidget* parent)
     m_noBandLine->setObjectName("NoBandLine");
     m_noBandLine->hide();
     statusBar()->addPermanentWidget(m_noBandLine);
+    // Says that the card is tuned with a measured reference rather than the nominal clock.
+    m_referenceMark = new QLabel(this);
+    m_referenceMark->setObjectName("ReferenceMark");
+    m_referenceMark->hide();
+    statusBar()->addPermanentWidget(m_referenceMark);
+    connect(m_calibration, &CalibrationMenu::markChanged, this, [this](const QString& mark) {
+        m_referenceMark->setText(mark);
+        m_referenceMark->setVisible(!mark.isEmpty());
+    });
     setFixedSize(layout::kWindow.width(), layout::kWindow.height() +
                                               menuBar()->sizeHint().height() +
                                               statusBar()->sizeHint().height());
@@ -287,6 +297,9 @@ void FrontPanel::buildUnits()
                                                           m_model.setDecPoint();
                                                           m_model.tune();
                                                       });
+    m_calibration = new CalibrationMenu(*this, *m_programMenu, m_settings, m_model, m_system);
+    connect(m_synthMenus.get(), &SynthConfigMenus::clockSourceChanged, m_calibration,
+            &CalibrationMenu::clockSourceChanged);
     m_dwellMenu = std::make_unique<ChoiceMenu>(
         *m_programMenu, "mnuScanDwell",
         QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Memory Scan Dwell Time"), kScanDwells, m_settings,
@@ -536,6 +549,7 @@ void FrontPanel::restoreAutoHide(bool on)
 void FrontPanel::restoreMenus()
 {
     m_synthMenus->restore();
+    m_calibration->restore();
     m_dwellMenu->restore();
     m_sweepRateMenu->restore();
     m_sweepStepMenu->restore();
