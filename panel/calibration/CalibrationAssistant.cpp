@@ -359,7 +359,7 @@ void CalibrationAssistant::readFreqCal()
         refuse(tr("All the stations are on one frequency; a slope needs two frequencies."));
         return;
     }
-    m_plot->show(x, y, *fit);
+    m_plot->showFit(x, y, *fit);
     QString residuals;
     for (std::size_t i = 0; i < x.size(); ++i)
         residuals +=

@@ -13,7 +13,7 @@ FitPlot::FitPlot(QWidget* parent) : QWidget(parent)
     setAccessibleName(tr("Offsets heard against dial frequency, with the fitted line"));
 }
 
-void FitPlot::show(std::vector<double> dialMHz, std::vector<double> offsetHz, const LineFit& fit)
+void FitPlot::showFit(std::vector<double> dialMHz, std::vector<double> offsetHz, const LineFit& fit)
 {
     m_x = std::move(dialMHz);
     m_y = std::move(offsetHz);

@@ -15,7 +15,7 @@ class FitPlot : public QWidget {
 public:
     explicit FitPlot(QWidget* parent = nullptr);
 
-    void show(std::vector<double> dialMHz, std::vector<double> offsetHz, const LineFit& fit);
+    void showFit(std::vector<double> dialMHz, std::vector<double> offsetHz, const LineFit& fit);
     void clear();
     QSize sizeHint() const override { return {420, 240}; }
 
