@@ -5,6 +5,7 @@
 #include "SynthSettings.h"
 #include "settings/ParseNumber.h"
 #include "settings/SettingsText.h"
+#include "synth/ReferenceCalibration.h"
 #include "synth/portio/PpdevPortIo.h"
 
 #include <QAction>
@@ -85,6 +86,7 @@ void SynthConfigMenus::restore()
     showMenuState();
     showDialogOptions();
     m_dialog->setCrystalText(QString::fromStdString(state().crystalText));
+    m_source = {m_model.config().is9850, nominalReferenceHz(m_model.config())};
 }
 
 void SynthConfigMenus::apply(const SynthChange& change)
@@ -93,6 +95,11 @@ void SynthConfigMenus::apply(const SynthChange& change)
     for (SynthSetting setting : change.saved)
         saveSynthSetting(m_store, setting, m_model.config());
     showMenuState();
+    const std::pair source{m_model.config().is9850, nominalReferenceHz(m_model.config())};
+    if (source != m_source) {
+        m_source = source;
+        emit clockSourceChanged();
+    }
     if (change.pllOptionsSet)
         showDialogOptions();
     if (change.resend && m_resend)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <array>
 #include <functional>
+#include <utility>
 
 class QAction;
 class QMenu;
@@ -38,6 +39,11 @@ public:
     void setAdapterInUse(bool inUse);
     ReferenceOscillatorDialog& referenceOscillatorDialog() { return *m_dialog; }
 
+signals:
+    // The chip or the nominal clock changed, before the frequency is sent again with it: a
+    // calibration of the old crystal may no longer apply.
+    void clockSourceChanged();
+
 private:
     QMenu* addGroup(QMenu& programMenu, const char* name, const char* caption);
     QAction* addItem(QMenu& group, const char* name, const char* caption);
@@ -58,6 +64,8 @@ private:
     QAction* m_standardItem;
     QAction* m_customItem;
     bool m_adapterInUse = false;
+    // The chip and the oscillator the nominal clock stood for after the last change.
+    std::pair<bool, double> m_source;
 };
 
 } // namespace orvane

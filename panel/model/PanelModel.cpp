@@ -81,6 +81,15 @@ bool PanelModel::tune(Send when)
     return learnLoad(m_displayValue, vfo, doTheMath(vfo, m_config, m_link));
 }
 
+bool PanelModel::putOut(double outputHz)
+{
+    m_link.claim();
+    m_lastLoad = doTheMath(outputHz / m_config.outputMultiplier / 1e6, m_config, m_link);
+    showRefusal(!m_lastLoad.sent());
+    emit loadAttempted(m_lastLoad);
+    return m_lastLoad.sent();
+}
+
 bool PanelModel::learnLoad(double displayHz, double vfoFreqMHz, const LoadResult& load)
 {
     m_vfoFreqMHz = vfoFreqMHz;

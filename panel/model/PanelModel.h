@@ -95,6 +95,10 @@ public:
     // and its correction, then the tuning word, the serial load word and the port writes. A
     // load that cannot be built is not sent, and the panel says why. True when a load went out.
     bool tune(Send when = Send::Always);
+    // Makes the chip itself put out `outputHz`, whatever the band's offset and the output mode
+    // say, for measuring it; the display and the registers keep their values, and the next
+    // tune() brings the card back to them. True when the load went out.
+    bool putOut(double outputHz);
     // Tunes to `hertz` as an accepted entry: display, VFO register, separators and the load.
     bool tuneTo(double hertz);
     // The same without the load, for a load already due (the power-on load).

@@ -7,6 +7,7 @@
 #include "PanelFace.h"
 #include "PanelLayout.h"
 #include "WindowPlace.h"
+#include "panel/calibration/CalibrationMenu.h"
 #include "panel/help/AboutBox.h"
 #include "panel/help/HelpForm.h"
 #include "panel/menus/BandMenus.h"
@@ -154,6 +155,15 @@ FrontPanel::FrontPanel(const Environment& environment, QWidget* parent)
     m_noBandLine->setObjectName("NoBandLine");
     m_noBandLine->hide();
     statusBar()->addPermanentWidget(m_noBandLine);
+    // Says that the card is tuned with a measured reference rather than the nominal clock.
+    m_referenceMark = new QLabel(this);
+    m_referenceMark->setObjectName("ReferenceMark");
+    m_referenceMark->hide();
+    statusBar()->addPermanentWidget(m_referenceMark);
+    connect(m_calibration, &CalibrationMenu::markChanged, this, [this](const QString& mark) {
+        m_referenceMark->setText(mark);
+        m_referenceMark->setVisible(!mark.isEmpty());
+    });
     setFixedSize(layout::kWindow.width(), layout::kWindow.height() +
                                               menuBar()->sizeHint().height() +
                                               statusBar()->sizeHint().height());
@@ -287,6 +297,9 @@ void FrontPanel::buildUnits()
                                                           m_model.setDecPoint();
                                                           m_model.tune();
                                                       });
+    m_calibration = new CalibrationMenu(*this, *m_programMenu, m_settings, m_model, m_system);
+    connect(m_synthMenus.get(), &SynthConfigMenus::clockSourceChanged, m_calibration,
+            &CalibrationMenu::clockSourceChanged);
     // Scan dwell and sweep rate take 0 as a setting of their own; a sweep step must move.
     m_dwellMenu = std::make_unique<ChoiceMenu>(
         *m_programMenu, "mnuScanDwell",
@@ -537,6 +550,7 @@ void FrontPanel::restoreAutoHide(bool on)
 void FrontPanel::restoreMenus()
 {
     m_synthMenus->restore();
+    m_calibration->restore();
     m_dwellMenu->restore();
     m_sweepRateMenu->restore();
     m_sweepStepMenu->restore();

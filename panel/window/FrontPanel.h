@@ -19,6 +19,7 @@ class QMenu;
 namespace orvane {
 
 class BandMenus;
+class CalibrationMenu;
 class ChoiceMenu;
 class Clock;
 class DisplayControl;
@@ -153,6 +154,7 @@ private:
     QAction* m_aboutItem = nullptr;      // mnuAbout
     NoticeLine* m_noticeLine = nullptr;
     QLabel* m_noBandLine = nullptr;
+    QLabel* m_referenceMark = nullptr;
 
     // Feature units.
     std::unique_ptr<PowerUnit> m_power;
@@ -163,6 +165,7 @@ private:
     std::unique_ptr<SweepUnit> m_sweep;
     std::unique_ptr<BandMenus> m_bandMenus;
     std::unique_ptr<SynthConfigMenus> m_synthMenus;
+    CalibrationMenu* m_calibration = nullptr;
     std::unique_ptr<ChoiceMenu> m_dwellMenu;
     std::unique_ptr<ChoiceMenu> m_sweepStepMenu;
     std::unique_ptr<ChoiceMenu> m_sweepRateMenu;

@@ -429,6 +429,36 @@ TEST_F(StationSoftware, AnswersEveryTableCommandAsRigctldDoes)
 // Power from the client is PWR; with "Station software may switch the card on" off, a
 // frequency while off is refused as "not powered on". The frequency read is what PWR will load,
 // never 0.
+TEST_F(StationSoftware, ACalibratedCardMakesTheHertzTheClientSetsAndTheClientReadsThemBack)
+{
+    // A 125 MHz oscillator 47.3 ppm fast, measured and stored; the simulated card has it.
+    setting("Clock_Freq", "125");
+    setting("Custom Freq Flag", "True");
+    setting("Reference_Measured_Hz", "125005912.500");
+    auto environment = orvaneEnvironment(dir.path, trace);
+    const fs::path log = dir.path / "card.txt";
+    environment["ORVANE_SIM_REFERENCE_HZ"] = "125005912.5";
+    environment["ORVANE_SIM_LOG"] = log.string();
+    orvane.emplace(ORVANE_BINARY, environment);
+    ASSERT_TRUE(orvane->waitForTrace(trace, kStrobe)) << orvane->output();
+    switchOn();
+    EXPECT_EQ(exchange(port, "F 7074000 f q\n"), "RPRT 0\n7074000\nRPRT 0\n");
+    ASSERT_TRUE(orvane->waitForTrace(trace, kStrobe + kPowerOn + 2 * kLoad)) << orvane->output();
+
+    std::vector<double> made;
+    for (const std::string& line : splitLines(run("cat " + log.string()))) {
+        std::istringstream fields(line);
+        long long micros = 0;
+        std::string word;
+        double hertz = 0;
+        fields >> micros >> word >> hertz;
+        made.push_back(hertz);
+    }
+    ASSERT_EQ(made.size(), 3u) << "the zero word, the power-on load and the client's";
+    EXPECT_NEAR(made[1], 7040000, 0.03);
+    EXPECT_NEAR(made[2], 7074000, 0.03);
+}
+
 TEST_F(StationSoftware, PowerFromTheClientIsPwr)
 {
     setting("Remote_SwitchOn", "False");

@@ -95,6 +95,7 @@ TEST(HelpForm, ManualHasItsSectionsInOrderWithTheirColoursReadableLightAndDark)
         {"PORT", Heading::Red},
         {"DDS CHIP", Heading::Red},
         {"REF OSC FREQUENCY", Heading::Red},
+        {"CALIBRATING THE REFERENCE", Heading::Red},
         {"OUTPUT MODE", Heading::Red},
         {"BANDS", Heading::Red},
         {"PWR KEY", Heading::Red},
@@ -164,7 +165,7 @@ TEST(ReadableColour, KeepsAColourThatReadsAndShiftsOneThatDoesNot)
     EXPECT_DOUBLE_EQ(contrastRatio(Qt::black, Qt::white), 21.0);
 }
 
-TEST(HelpForm, WiringPicturesAreCompiledInAndDraw)
+TEST(HelpForm, PicturesAreCompiledInAndDraw)
 {
     QWidget mainWindow;
     HelpForm* help = HelpForm::showManual(&mainWindow);
@@ -178,7 +179,8 @@ TEST(HelpForm, WiringPicturesAreCompiledInAndDraw)
         }
     }
     EXPECT_EQ(images, QStringList({"qrc:/orvane/help/wiring-ft232r.svg",
-                                   "qrc:/orvane/help/wiring-raspberry-pi.svg"}));
+                                   "qrc:/orvane/help/wiring-raspberry-pi.svg",
+                                   "qrc:/orvane/help/calibration-assistant.png"}));
     for (const QString& name : images) {
         const QVariant picture =
             help->richTextBox()->loadResource(QTextDocument::ImageResource, QUrl(name));
@@ -306,7 +308,11 @@ TEST(HelpForm, ManualTellsHowToWireReachAndTryTheCard)
                                "mouse wheel",
                                "Hamlib NET rigctl",
                                "localhost:4532",
-                               "RPRT -9"})
+                               "RPRT -9",
+                               "Calibrate Reference...",
+                               "Reference_Measured_Hz",
+                               "fmt.all",
+                               "ORVANE_SIM_REFERENCE_HZ"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(needed))) << needed;
 }
 
