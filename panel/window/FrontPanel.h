@@ -101,6 +101,10 @@ private:
     QLabel* textArea(TextArea which) const;
     void showArea(TextArea which);
     void showRange();
+    void fitToStatusLine();
+    // Help > Orvane Help; auto-hide waits while the manual is open.
+    void showHelp();
+    void helpClosed();
     void setCaptionFromBandName();
     // With no band stored, the status line and the dark display say how to make one.
     void showBandPresence();
@@ -153,6 +157,8 @@ private:
     QAction* m_aboutItem = nullptr;      // mnuAbout
     NoticeLine* m_noticeLine = nullptr;
     QLabel* m_noBandLine = nullptr;
+    // What the status bar adds round its line: its margins.
+    int m_statusLineFrame = 0;
 
     // Feature units.
     std::unique_ptr<PowerUnit> m_power;

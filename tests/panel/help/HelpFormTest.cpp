@@ -205,6 +205,31 @@ TEST(HelpForm, OpensWhollyOnTheScreenCentredAcrossAndCanBeResized)
     EXPECT_EQ(help->size(), QSize(640, 480));
 }
 
+TEST(HelpForm, IsPlacedWithTheFrameItWillGetWhollyOnTheScreen)
+{
+    // Placed before the window manager framed it: the frame the main window has stands in, so
+    // the title bar (30 pixels here) is never above the screen's top nor the frame below it.
+    const QRect screen(0, 0, 1024, 700);
+    const QMargins frame(4, 30, 4, 4);
+    struct Case {
+        const char* name;
+        QRect client;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"at the top where the system put it", {0, 0, 817, 564}, {103, 30, 817, 564}},
+        {"lower, its top kept", {200, 100, 817, 564}, {103, 100, 817, 564}},
+        {"too low, lifted", {0, 300, 817, 564}, {103, 132, 817, 564}},
+        {"taller than the screen, shrunk", {0, 0, 817, 900}, {103, 30, 817, 666}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect placed = placeWhollyOn(screen, c.client, frame);
+        EXPECT_EQ(placed, c.placed);
+        EXPECT_TRUE(screen.contains(placed.marginsAdded(frame)));
+    }
+}
+
 TEST(HelpForm, EscAndCtrlWCloseItButEscFirstClosesAnOpenFindBar)
 {
     QWidget mainWindow;
