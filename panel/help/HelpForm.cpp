@@ -19,9 +19,19 @@
 
 namespace orvane {
 
-QString manualHtml()
+QString manualHtml(const QLocale& locale)
 {
-    QFile manual(QStringLiteral(":/orvane/help/Manual.html"));
+    // In the user's language where the manual has been translated, else in English.
+    QString path = QStringLiteral(":/orvane/help/Manual.html");
+    for (QString language : locale.uiLanguages()) {
+        const QString translated =
+            QStringLiteral(":/orvane/help/Manual_%1.html").arg(language.replace(u'-', u'_'));
+        if (QFile::exists(translated)) {
+            path = translated;
+            break;
+        }
+    }
+    QFile manual(path);
     manual.open(QIODevice::ReadOnly); // compiled in: it cannot be missing
     return QString::fromUtf8(manual.readAll());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QMargins>
 #include <QRect>
 #include <QWidget>
@@ -45,7 +46,7 @@ private:
 // leaves part of the frame off the screen. Returns the inside's new geometry.
 QRect placeWhollyOn(const QRect& available, const QRect& client, const QMargins& frame);
 
-// The manual as rich text (HTML).
-QString manualHtml();
+// The manual as rich text (HTML), in `locale`'s language when there is a translation of it.
+QString manualHtml(const QLocale& locale = QLocale());
 
 } // namespace orvane

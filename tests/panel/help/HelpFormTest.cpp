@@ -163,6 +163,46 @@ TEST(ReadableColour, KeepsAColourThatReadsAndShiftsOneThatDoesNot)
     EXPECT_DOUBLE_EQ(contrastRatio(Qt::black, Qt::white), 21.0);
 }
 
+TEST(HelpForm, TheGermanManualHasEveryEnglishSectionInOrderAndOpensOnAGermanDesktop)
+{
+    struct Outline {
+        std::vector<std::pair<int, QString>> headings; // level, text
+        int tables = 0;
+        int pictures = 0;
+    };
+    const auto outline = [](const QLocale& locale) {
+        const QString html = manualHtml(locale);
+        QTextDocument document;
+        document.setHtml(html);
+        Outline found{{},
+                      static_cast<int>(html.count(QStringLiteral("<table"))),
+                      static_cast<int>(html.count(QStringLiteral("<img")))};
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            if (block.blockFormat().headingLevel() > 0)
+                found.headings.emplace_back(block.blockFormat().headingLevel(), block.text());
+        return found;
+    };
+    const Outline english = outline(QLocale(QLocale::English, QLocale::UnitedStates));
+    const Outline german = outline(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(german.tables, english.tables);
+    EXPECT_EQ(german.pictures, english.pictures);
+    ASSERT_EQ(german.headings.size(), english.headings.size());
+    for (std::size_t i = 0; i < english.headings.size(); ++i) {
+        SCOPED_TRACE(english.headings[i].second.toStdString());
+        EXPECT_EQ(german.headings[i].first, english.headings[i].first);
+        EXPECT_NE(german.headings[i].second, english.headings[i].second) << "translated";
+    }
+    EXPECT_EQ(outline(QLocale(QLocale::French, QLocale::France)).headings, english.headings)
+        << "a language without a manual of its own reads the English one";
+
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QWidget mainWindow;
+    HelpForm* help = HelpForm::showManual(&mainWindow);
+    EXPECT_EQ(help->richTextBox()->document()->begin().text(), "ORVANE-HILFE");
+    QLocale::setDefault(before);
+}
+
 TEST(HelpForm, WiringPicturesAreCompiledInAndDraw)
 {
     QWidget mainWindow;
