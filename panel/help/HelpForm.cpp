@@ -6,6 +6,7 @@
 #include "toolkit/Twips.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFile>
 #include <QKeyEvent>
@@ -18,9 +19,19 @@
 
 namespace orvane {
 
-QString manualHtml()
+QString manualHtml(const QLocale& locale)
 {
-    QFile manual(QStringLiteral(":/orvane/help/Manual.html"));
+    // In the user's language where the manual has been translated, else in English.
+    QString path = QStringLiteral(":/orvane/help/Manual.html");
+    for (QString language : locale.uiLanguages()) {
+        const QString translated =
+            QStringLiteral(":/orvane/help/Manual_%1.html").arg(language.replace(u'-', u'_'));
+        if (QFile::exists(translated)) {
+            path = translated;
+            break;
+        }
+    }
+    QFile manual(path);
     manual.open(QIODevice::ReadOnly); // compiled in: it cannot be missing
     return QString::fromUtf8(manual.readAll());
 }
@@ -88,21 +99,49 @@ void HelpForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+QRect placeWhollyOn(const QRect& available, const QRect& client, const QMargins& frame)
+{
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize size = client.size().boundedTo(available.size() - frameSize);
+    const int frameWidth = size.width() + frameSize.width();
+    const int frameHeight = size.height() + frameSize.height();
+    const int frameTop = std::max(available.top(), std::min(client.top() - frame.top(),
+                                                            available.bottom() + 1 - frameHeight));
+    return {QPoint(available.left() + (available.width() - frameWidth) / 2 + frame.left(),
+                   frameTop + frame.top()),
+            size};
+}
+
+namespace {
+// The frame the window system draws round `window`; none until it has framed the window.
+QMargins frameOf(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
+    return {inside.left() - frame.left(), inside.top() - frame.top(),
+            frame.right() - inside.right(), frame.bottom() - inside.bottom()};
+}
+} // namespace
+
 void HelpForm::placeWhollyOnScreen()
 {
-    // Its whole frame inside the screen's free area, so that the title bar can be grabbed: no
-    // larger than the area, centred across, and its top where the window system put it unless
-    // that leaves part of the frame off the screen.
+    // Its whole frame inside the screen's free area, so that the title bar can be grabbed. Just
+    // shown, the window manager has not framed it yet; the main window's frame, drawn by the
+    // same manager, stands in for the one it will get.
     const QScreen* screen = this->screen();
     if (!screen)
         return;
-    const QRect available = screen->availableGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    resize(size().boundedTo(available.size() - frame));
-    const QRect placed = frameGeometry();
-    move(available.left() + (available.width() - placed.width()) / 2,
-         std::max(available.top(),
-                  std::min(placed.top(), available.bottom() + 1 - placed.height())));
+    QMargins frame = frameOf(*this);
+    if (frame.isNull() && parentWidget())
+        frame = frameOf(*parentWidget()->window());
+    setGeometry(placeWhollyOn(screen->availableGeometry(), geometry(), frame));
+}
+
+void HelpForm::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
 }
 
 HelpForm* HelpForm::showManual(QWidget* parent)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 
 class QTextBrowser;
@@ -20,8 +23,13 @@ public:
 
     QTextBrowser* richTextBox() const { return m_richTextBox1; }
 
+signals:
+    // The window was closed; it is discarded.
+    void closed();
+
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -33,7 +41,12 @@ private:
     QTextBrowser* m_richTextBox1;
 };
 
-// The manual as rich text (HTML).
-QString manualHtml();
+// Where a window whose inside is `client` goes so that its frame, `frame` around it, is wholly
+// within `available`: no larger than that area, centred across it, and its top kept unless that
+// leaves part of the frame off the screen. Returns the inside's new geometry.
+QRect placeWhollyOn(const QRect& available, const QRect& client, const QMargins& frame);
+
+// The manual as rich text (HTML), in `locale`'s language when there is a translation of it.
+QString manualHtml(const QLocale& locale = QLocale());
 
 } // namespace orvane

@@ -187,10 +187,19 @@ void PowerUnit::windowRestored()
     armAutoHide();
 }
 
+void PowerUnit::helpShown(bool open)
+{
+    m_helpOpen = open;
+    if (open)
+        holdAutoHide();
+    else
+        armIdleHide();
+}
+
 void PowerUnit::armAutoHide()
 {
     const PanelState& s = m_model.state();
-    if (s.autoHideOn)
+    if (s.autoHideOn && !m_helpOpen)
         m_autoHide->start(s.autoHideDelay);
 }
 
@@ -203,7 +212,7 @@ void PowerUnit::disarmAutoHide()
 void PowerUnit::armIdleHide()
 {
     const PanelState& s = m_model.state();
-    if (s.autoHideOn)
+    if (s.autoHideOn && !m_helpOpen)
         m_idleHide->start(s.autoHideDelay);
 }
 

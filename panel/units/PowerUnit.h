@@ -27,6 +27,9 @@ public:
     // The window was minimised, or restored to the normal state.
     void windowMinimised();
     void windowRestored();
+    // The help window opened or closed: reading the manual is use of the panel, so neither
+    // countdown runs while it is open, and the idle one starts again when it closes.
+    void helpShown(bool open);
 
     // The countdown that starts at start-up, on restore and when AutoHide is switched on.
     void armAutoHide();
@@ -57,6 +60,7 @@ private:
     std::unique_ptr<Timer> m_powerOnLoad;  // Timer8
     std::unique_ptr<Timer> m_idleHide;     // Timer9
     std::unique_ptr<Timer> m_autoHide;     // Timer10
+    bool m_helpOpen = false;
 };
 
 } // namespace orvane

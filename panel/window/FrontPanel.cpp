@@ -39,6 +39,7 @@
 #include <QPainter>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
 namespace orvane {
 
@@ -136,7 +137,6 @@ FrontPanel::FrontPanel(const Environment& environment, QWidget* parent)
     setWindowTitle(bandCaption(QString()));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setStyleSheet(kKeyStyle);
 
     buildFace();
     buildMenus();
@@ -164,9 +164,19 @@ FrontPanel::FrontPanel(const Environment& environment, QWidget* parent)
         m_referenceMark->setText(mark);
         m_referenceMark->setVisible(!mark.isEmpty());
     });
-    setFixedSize(layout::kWindow.width(), layout::kWindow.height() +
-                                              menuBar()->sizeHint().height() +
-                                              statusBar()->sizeHint().height());
+    m_statusLineFrame = statusBar()->sizeHint().height() - m_noticeLine->height();
+    connect(m_noticeLine, &NoticeLine::heightChanged, this, &FrontPanel::fitToStatusLine);
+    fitToStatusLine();
+}
+
+void FrontPanel::fitToStatusLine()
+{
+    // The face keeps its size; the status line below it grows by the lines a long message
+    // needs and gives them back after it.
+    const int statusLine =
+        m_statusLineFrame + std::max(m_noticeLine->height(), m_noBandLine->sizeHint().height());
+    setFixedSize(layout::kWindow.width(),
+                 layout::kWindow.height() + menuBar()->sizeHint().height() + statusLine);
 }
 
 FrontPanel::~FrontPanel() = default;
@@ -175,6 +185,8 @@ void FrontPanel::buildFace()
 {
     auto* face = new PanelFace(this);
     face->setFixedSize(layout::kWindow);
+    // The dark keys are the face's own: the dialogs the window opens keep the desktop's buttons.
+    face->setStyleSheet(kKeyStyle);
     setCentralWidget(face);
 
     m_display = std::make_unique<DisplayControl>(face, layout::kDisplay);
@@ -408,7 +420,7 @@ void FrontPanel::connectKeys()
             [this](bool checked) { m_power->autoHideMenuClick(checked); });
     connect(m_viewOffset, &QAction::triggered, this,
             [this](bool checked) { m_model.showOffsetView(checked); });
-    connect(m_helpItem, &QAction::triggered, this, [this] { HelpForm::showManual(this); });
+    connect(m_helpItem, &QAction::triggered, this, &FrontPanel::showHelp);
     connect(m_aboutItem, &QAction::triggered, this, [this] { showAbout(this); });
     for (auto [item, box] :
          {std::pair{m_viewTuningWord, m_tuningWordBox}, std::pair{m_viewLoadWord, m_loadWordBox}}) {
@@ -456,6 +468,9 @@ void FrontPanel::showArea(TextArea which)
 {
     const AreaState& area = m_model.area(which);
     QLabel* box = textArea(which);
+    // The display's description said what this box said; it goes with the box.
+    if (which == TextArea::OverUnderFlowBox && !box->isHidden() && !area.shown)
+        m_display->announce({});
     box->setText(area.text);
     box->setVisible(area.shown);
 }
@@ -507,6 +522,19 @@ void FrontPanel::applyMode(PanelMode mode)
         m_viewOffset->setChecked(false);
     }
     m_viewOffset->setEnabled(on);
+}
+
+void FrontPanel::showHelp()
+{
+    HelpForm* help = HelpForm::showManual(this);
+    // A window already open is connected already.
+    if (connect(help, &HelpForm::closed, this, &FrontPanel::helpClosed, Qt::UniqueConnection))
+        m_power->helpShown(true);
+}
+
+void FrontPanel::helpClosed()
+{
+    m_power->helpShown(false);
 }
 
 void FrontPanel::showRange()
@@ -603,8 +631,8 @@ void FrontPanel::showNotice(const QString& text)
 
 void FrontPanel::withdrawNotice(const QString& text)
 {
-    if (m_noticeLine->text() == text)
-        m_noticeLine->clear();
+    if (m_noticeLine->notice() == text)
+        m_noticeLine->setNotice({});
 }
 
 void FrontPanel::closeEvent(QCloseEvent* event)

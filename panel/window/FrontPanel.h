@@ -102,6 +102,10 @@ private:
     QLabel* textArea(TextArea which) const;
     void showArea(TextArea which);
     void showRange();
+    void fitToStatusLine();
+    // Help > Orvane Help; auto-hide waits while the manual is open.
+    void showHelp();
+    void helpClosed();
     void setCaptionFromBandName();
     // With no band stored, the status line and the dark display say how to make one.
     void showBandPresence();
@@ -155,6 +159,8 @@ private:
     NoticeLine* m_noticeLine = nullptr;
     QLabel* m_noBandLine = nullptr;
     QLabel* m_referenceMark = nullptr;
+    // What the status bar adds round its line: its margins.
+    int m_statusLineFrame = 0;
 
     // Feature units.
     std::unique_ptr<PowerUnit> m_power;

@@ -51,21 +51,44 @@ TEST_F(FirstStart, SaysSoOffersTheUsualBandsAndWritesNothingWhenNoneIsChosen)
     EXPECT_EQ(takeWrites(), (std::vector<PortWrite>{{888, 4}, {888, 0}}));
 }
 
-TEST_F(FirstStart, TheStatusLineSaysPlainlyThatTheSimulatedCardIsInUse)
+TEST_F(FirstStart, TheStatusLineShowsTheUsualMessagesWholeAndGivesTheRoomBack)
 {
-    // What the automatic backend says on a PC without a parallel port, beside the hint about
-    // bands: the start of it shows, nothing is cut without a sign, the rest is in the tooltip.
-    const QString notice = "Simulated daughtercard in use. No parallel port at 0x378 (is kernel "
-                           "module parport_pc loaded?).";
+    // What the port backends and station software say, beside the hint about bands: each is read
+    // whole in its box, without hovering, the window growing by the lines it needs. (Run at
+    // twice the font size too.)
+    const QString messages[] = {
+        "Simulated daughtercard in use. No parallel port at 0x378 (is kernel module parport_pc "
+        "loaded?).",
+        "Simulated daughtercard in use. Cannot use /dev/parport0 (Permission denied).",
+        "Cannot write the port trace /home/user/orvane-trace.txt: No space left on device",
+        "Station software asked for 14,074,000 Hz: no stored band holds it",
+    };
     start();
-    p().showNotice(notice);
-    auto* line = control<QLabel>("NoticeLine");
+    p().show();
     ASSERT_TRUE(noBandLine()->isVisible());
-    EXPECT_TRUE(line->text().startsWith("Simulated daughtercard in use."))
-        << line->text().toStdString();
-    EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width())
-        << line->text().toStdString();
-    EXPECT_TRUE(line->text() == notice || line->toolTip() == notice);
+    auto* line = control<QLabel>("NoticeLine");
+    const int quietHeight = p().height();
+    // The window takes its new size, then lays out its status line.
+    const auto settle = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    };
+    const auto inWindow = [&](QWidget* w) {
+        return QRect(w->mapTo(&p(), QPoint(0, 0)), w->size());
+    };
+    for (const QString& message : messages) {
+        SCOPED_TRACE(message.toStdString());
+        p().showNotice(message);
+        settle();
+        EXPECT_EQ(line->text(), message);
+        EXPECT_EQ(line->toolTip(), "");
+        EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+        EXPECT_TRUE(p().rect().contains(inWindow(line))) << "the box lies within the window";
+        EXPECT_FALSE(inWindow(line).intersects(inWindow(noBandLine())));
+    }
+    p().showNotice("Active");
+    settle();
+    EXPECT_EQ(p().height(), quietHeight) << "a short message gives the room back";
 }
 
 TEST_F(FirstStart, ChosenBandsFillTheSlotsInOrderAndTheFirstIsReadyForPwr)

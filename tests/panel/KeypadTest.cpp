@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelFixture.h"
+#include "panel/units/RemoteTuning.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
+#include <utility>
 
 namespace orvane::test {
 namespace {
@@ -76,6 +79,23 @@ TEST_F(Keypad, OverRangeShowsTheLimitBlinkingAndClearRestoresTheLastFrequency)
     EXPECT_FALSE(blinking());
     EXPECT_FALSE(overUnderFlowBox()->isVisible());
     EXPECT_EQ(takeWrites().size(), 124u) << "CLR sends the register again";
+}
+
+TEST_F(Keypad, TheDisplayIsDescribedOutOfRangeOnlyWhileItIs)
+{
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"CLR", [&] { click(key(KeypadUnit::kClear)); }},
+        {"station software's good frequency", [&] { p().remoteTuning().tune(7100000); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        type("8000000");
+        enter();
+        EXPECT_EQ(displayWidget()->accessibleDescription(), "Out of Range");
+        end();
+        EXPECT_FALSE(overUnderFlowBox()->isVisible());
+        EXPECT_EQ(displayWidget()->accessibleDescription(), "");
+    }
 }
 
 TEST_F(Keypad, TuningWrapsAtTheBandLimits)

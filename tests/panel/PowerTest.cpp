@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelFixture.h"
+#include "panel/help/HelpForm.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace orvane::test {
 namespace {
@@ -115,6 +117,27 @@ TEST_F(Power, AutoHideMinimisesAfterAMinuteWithTheFrequencyAsCaption)
     const int beeps = system.beeps;
     clock.advance(60000);
     EXPECT_EQ(system.beeps, beeps + 1);
+    EXPECT_EQ(p().windowTitle(), "Orvane: 7,040,010.");
+}
+
+TEST_F(Power, AutoHideWaitsWhileTheManualIsOpenAndCountsAgainFromItsClosing)
+{
+    switchOn();
+    item("mnuDDSHelp")->trigger();
+    item("mnuDDSHelp")->trigger(); // brought to the front: still one window to close
+    const QPointer<HelpForm> help = p().findChild<HelpForm*>();
+    ASSERT_TRUE(help);
+    click(key(KeypadUnit::kUp)); // a key pressed and released while reading
+    clock.advance(120000);
+    EXPECT_EQ(system.beeps, 0);
+    EXPECT_FALSE(p().windowTitle().startsWith("Orvane:")) << "not minimised";
+
+    help->close();
+    EXPECT_TRUE(p().power().idleHideRunning());
+    clock.advance(59999);
+    EXPECT_EQ(system.beeps, 0);
+    clock.advance(1);
+    EXPECT_EQ(system.beeps, 1);
     EXPECT_EQ(p().windowTitle(), "Orvane: 7,040,010.");
 }
 

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The status line's message at different widths: whole where it fits, never cut without a sign,
-// and always whole in the tooltip and for screen readers.
+// The status line's message at different widths: always whole, on as many lines as it needs.
 
 #include "toolkit/NoticeLine.h"
 
@@ -9,33 +8,38 @@
 namespace orvane {
 namespace {
 
-TEST(NoticeLine, ShowsTheWholeMessageWhereItFitsAndElsewhereSaysItGoesOn)
+TEST(NoticeLine, ShowsTheWholeMessageOnTheLinesItsWidthNeedsAndGivesThemBack)
 {
     const QString message = "Simulated daughtercard in use. No parallel port at 0x378 (is kernel "
                             "module parport_pc loaded?).";
-    NoticeLine line;
-    line.setNotice(message);
-    line.show();
+    QWidget statusBar; // the line's place, as in a window
+    NoticeLine& line = *new NoticeLine(&statusBar);
+    int heightChanges = 0;
+    QObject::connect(&line, &NoticeLine::heightChanged, [&] { ++heightChanges; });
+    statusBar.show();
     const int whole = line.fontMetrics().horizontalAdvance(message);
+    line.resize(whole + 20, line.height());
+    const int oneLine = line.height();
+    line.setNotice(message);
+    EXPECT_EQ(line.height(), oneLine) << "it fits on one line";
+
     struct Case {
         int width;
-        bool fits;
+        int atLeastLines;
     };
-    for (const Case c : {Case{whole + 20, true}, Case{whole / 2, false}, Case{whole + 20, true}}) {
+    for (const Case c : {Case{whole / 2, 2}, Case{whole / 4, 4}, Case{whole + 20, 1}}) {
         SCOPED_TRACE(c.width);
-        line.resize(c.width, 20);
-        EXPECT_LE(line.fontMetrics().horizontalAdvance(line.text()), line.contentsRect().width());
+        const int changes = heightChanges;
+        line.resize(c.width, line.height());
+        EXPECT_EQ(line.text(), message) << "never cut";
         EXPECT_EQ(line.accessibleName(), message);
-        EXPECT_EQ(line.notice(), message);
-        if (c.fits) {
-            EXPECT_EQ(line.text(), message);
-            EXPECT_EQ(line.toolTip(), "");
-        } else {
-            EXPECT_TRUE(line.text().endsWith(QChar(0x2026))) << line.text().toStdString();
-            EXPECT_TRUE(message.startsWith(line.text().chopped(1)));
-            EXPECT_EQ(line.toolTip(), message);
-        }
+        EXPECT_GE(line.height(), line.heightForWidth(c.width));
+        EXPECT_GE(line.height(), c.atLeastLines * line.fontMetrics().lineSpacing());
+        EXPECT_EQ(heightChanges, changes + 1) << "the window is told to make or give back room";
     }
+    EXPECT_EQ(line.height(), oneLine);
+    line.setNotice({});
+    EXPECT_EQ(line.height(), oneLine) << "an empty line keeps one line's height";
     EXPECT_LE(line.minimumSizeHint().width(), 0)
         << "the status bar may make it as narrow as it must";
 }

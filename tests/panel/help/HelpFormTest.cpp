@@ -165,6 +165,46 @@ TEST(ReadableColour, KeepsAColourThatReadsAndShiftsOneThatDoesNot)
     EXPECT_DOUBLE_EQ(contrastRatio(Qt::black, Qt::white), 21.0);
 }
 
+TEST(HelpForm, TheGermanManualHasEveryEnglishSectionInOrderAndOpensOnAGermanDesktop)
+{
+    struct Outline {
+        std::vector<std::pair<int, QString>> headings; // level, text
+        int tables = 0;
+        int pictures = 0;
+    };
+    const auto outline = [](const QLocale& locale) {
+        const QString html = manualHtml(locale);
+        QTextDocument document;
+        document.setHtml(html);
+        Outline found{{},
+                      static_cast<int>(html.count(QStringLiteral("<table"))),
+                      static_cast<int>(html.count(QStringLiteral("<img")))};
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            if (block.blockFormat().headingLevel() > 0)
+                found.headings.emplace_back(block.blockFormat().headingLevel(), block.text());
+        return found;
+    };
+    const Outline english = outline(QLocale(QLocale::English, QLocale::UnitedStates));
+    const Outline german = outline(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(german.tables, english.tables);
+    EXPECT_EQ(german.pictures, english.pictures);
+    ASSERT_EQ(german.headings.size(), english.headings.size());
+    for (std::size_t i = 0; i < english.headings.size(); ++i) {
+        SCOPED_TRACE(english.headings[i].second.toStdString());
+        EXPECT_EQ(german.headings[i].first, english.headings[i].first);
+        EXPECT_NE(german.headings[i].second, english.headings[i].second) << "translated";
+    }
+    EXPECT_EQ(outline(QLocale(QLocale::French, QLocale::France)).headings, english.headings)
+        << "a language without a manual of its own reads the English one";
+
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QWidget mainWindow;
+    HelpForm* help = HelpForm::showManual(&mainWindow);
+    EXPECT_EQ(help->richTextBox()->document()->begin().text(), "ORVANE-HILFE");
+    QLocale::setDefault(before);
+}
+
 TEST(HelpForm, PicturesAreCompiledInAndDraw)
 {
     QWidget mainWindow;
@@ -206,6 +246,31 @@ TEST(HelpForm, OpensWhollyOnTheScreenCentredAcrossAndCanBeResized)
     EXPECT_NE(help->minimumSize(), help->maximumSize());
     help->resize(640, 480);
     EXPECT_EQ(help->size(), QSize(640, 480));
+}
+
+TEST(HelpForm, IsPlacedWithTheFrameItWillGetWhollyOnTheScreen)
+{
+    // Placed before the window manager framed it: the frame the main window has stands in, so
+    // the title bar (30 pixels here) is never above the screen's top nor the frame below it.
+    const QRect screen(0, 0, 1024, 700);
+    const QMargins frame(4, 30, 4, 4);
+    struct Case {
+        const char* name;
+        QRect client;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"at the top where the system put it", {0, 0, 817, 564}, {103, 30, 817, 564}},
+        {"lower, its top kept", {200, 100, 817, 564}, {103, 100, 817, 564}},
+        {"too low, lifted", {0, 300, 817, 564}, {103, 132, 817, 564}},
+        {"taller than the screen, shrunk", {0, 0, 817, 900}, {103, 30, 817, 666}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect placed = placeWhollyOn(screen, c.client, frame);
+        EXPECT_EQ(placed, c.placed);
+        EXPECT_TRUE(screen.contains(placed.marginsAdded(frame)));
+    }
 }
 
 TEST(HelpForm, EscAndCtrlWCloseItButEscFirstClosesAnOpenFindBar)
