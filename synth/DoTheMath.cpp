@@ -3,13 +3,20 @@
 
 namespace orvane {
 
+LoadRefusal refusalFor(double vfoFreqMHz, const SynthConfig& config, const PortLink& link)
+{
+    const double word = tuningWord(vfoFreqMHz, config.outputMultiplier, config.refClockMHz);
+    const LoadRefusal refusal = refusalFor(vfoFreqMHz, word, config.refClockMHz);
+    if (refusal == LoadRefusal::None && !link.addressable())
+        return LoadRefusal::PortOutOfRange;
+    return refusal;
+}
+
 LoadResult doTheMath(double vfoFreqMHz, const SynthConfig& config, PortLink& link)
 {
     LoadResult result;
     result.tuningWord = tuningWord(vfoFreqMHz, config.outputMultiplier, config.refClockMHz);
-    result.refusal = refusalFor(vfoFreqMHz, result.tuningWord, config.refClockMHz);
-    if (result.refusal == LoadRefusal::None && !link.addressable())
-        result.refusal = LoadRefusal::PortOutOfRange;
+    result.refusal = refusalFor(vfoFreqMHz, config, link);
     if (!result.sent())
         return result;
 
