@@ -5,16 +5,23 @@
 
 namespace orvane {
 
+LoadRefusal refusalFor(double vfoFreqMHz, const SynthConfig& config, const PortLink& link)
+{
+    const double clock = tuningClockMHz(config);
+    const double word = tuningWord(vfoFreqMHz, config.outputMultiplier, clock);
+    const LoadRefusal refusal = refusalFor(vfoFreqMHz, word, clock);
+    if (refusal == LoadRefusal::None && !link.addressable())
+        return LoadRefusal::PortOutOfRange;
+    return refusal;
+}
+
 LoadResult doTheMath(double vfoFreqMHz, const SynthConfig& config, PortLink& link)
 {
     LoadResult result;
     // A measured reference replaces the nominal clock here and nowhere else: the display,
     // the memories and station software keep their hertz, only the word the chip gets changes.
-    const double clock = tuningClockMHz(config);
-    result.tuningWord = tuningWord(vfoFreqMHz, config.outputMultiplier, clock);
-    result.refusal = refusalFor(vfoFreqMHz, result.tuningWord, clock);
-    if (result.refusal == LoadRefusal::None && !link.addressable())
-        result.refusal = LoadRefusal::PortOutOfRange;
+    result.tuningWord = tuningWord(vfoFreqMHz, config.outputMultiplier, tuningClockMHz(config));
+    result.refusal = refusalFor(vfoFreqMHz, config, link);
     if (!result.sent())
         return result;
 

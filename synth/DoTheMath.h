@@ -17,6 +17,11 @@ struct LoadResult {
     bool sent() const { return refusal == LoadRefusal::None; }
 };
 
+// Why a load of `vfoFreqMHz` would not go out on `link` with `config` (the chip cannot make it,
+// or the port cannot be addressed), or None. Asked before anything is changed for a request
+// that may be refused, so that a refused one leaves everything as it was.
+LoadRefusal refusalFor(double vfoFreqMHz, const SynthConfig& config, const PortLink& link);
+
 // The tuning word and serial load word for `vfoFreqMHz`, then the 124 writes of a load: an update
 // pulse on the band lines, the 40 bits W0 first, and the update pulse that makes the chip take
 // the word. A load that cannot be built correctly sends nothing, so the chip keeps its last word.

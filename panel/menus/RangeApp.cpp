@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RangeApp.h"
 
-#include "panel/model/PanelState.h"
+#include "panel/model/PanelModel.h"
 #include "settings/SettingsText.h"
 #include "toolkit/SystemServices.h"
 #include "toolkit/Twips.h"
@@ -16,8 +16,8 @@
 
 namespace orvane {
 
-RangeApp::RangeApp(ActiveBandRegisters& band, SystemServices& system, QWidget* parent)
-    : QDialog(parent), m_band(band), m_system(system)
+RangeApp::RangeApp(PanelModel& model, SystemServices& system, QWidget* parent)
+    : QDialog(parent), m_model(model), m_system(system)
 {
     setObjectName("RangeApp");
     setWindowTitle(tr("Sweep Range"));
@@ -53,10 +53,10 @@ RangeApp::RangeApp(ActiveBandRegisters& band, SystemServices& system, QWidget* p
         return b;
     };
     startLabel = label("Query2", QT_TR_NOOP("Start Frequency"), twipsRect(240, 480, 2055, 375));
-    startBox = field("Text2", band.sweepStart, twipsRect(2640, 480, 1575, 420));
+    startBox = field("Text2", model.band().sweepStart, twipsRect(2640, 480, 1575, 420));
     startLabel->setBuddy(startBox);
     endLabel = label("Query3", QT_TR_NOOP("End Frequency"), twipsRect(240, 1080, 2055, 375));
-    endBox = field("Text3", band.sweepEnd, twipsRect(2640, 1080, 1575, 420));
+    endBox = field("Text3", model.band().sweepEnd, twipsRect(2640, 1080, 1575, 420));
     endLabel->setBuddy(endBox);
     cancelButton = button("CancelRange", QT_TR_NOOP("Cancel"), twipsRect(360, 2040, 1455, 495));
     saveButton = button("AppRangeDone", QT_TR_NOOP("Save"), twipsRect(2760, 2040, 1455, 495));
@@ -90,9 +90,7 @@ void RangeApp::save()
         box->selectAll();
         return;
     }
-    // A running sweep takes the new range from its next step.
-    m_band.sweepStart = *start;
-    m_band.sweepEnd = *end;
+    m_model.setSweepRange(*start, *end);
     accept();
 }
 

@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace orvane {
 
-struct ActiveBandRegisters;
+class PanelModel;
 class SystemServices;
 
 // "Sweep Range": the sweep's start and end frequency, in whole hertz. Modeless; Save takes both
@@ -18,7 +18,7 @@ class SystemServices;
 class RangeApp : public QDialog {
     Q_OBJECT
 public:
-    RangeApp(ActiveBandRegisters& band, SystemServices& system, QWidget* parent);
+    RangeApp(PanelModel& model, SystemServices& system, QWidget* parent);
 
     // Named on the form Query2, Text2, Query3, Text3, CancelRange and AppRangeDone.
     QLabel* startLabel = nullptr;
@@ -31,7 +31,7 @@ public:
 private:
     void save();
 
-    ActiveBandRegisters& m_band;
+    PanelModel& m_model;
     SystemServices& m_system;
 };
 

@@ -173,11 +173,17 @@ void PanelModel::activateBand(int n)
     m_band.bandOffset = slot.offsetFreq;
     m_band.bandCorrection = slot.vfoCorrection;
     emit bandNameChanged();
-    m_band.sweepStart = m_band.bandStart;
-    m_band.sweepEnd = m_band.bandEnd;
     m_link.setBand(n); // the filter lines follow the slot
+    setSweepRange(m_band.bandStart, m_band.bandEnd);
     applyStepLimit();
     showActivatedOffset();
+}
+
+void PanelModel::setSweepRange(std::int32_t start, std::int32_t end)
+{
+    m_band.sweepStart = start;
+    m_band.sweepEnd = end;
+    emit sweepRangeChanged();
 }
 
 void PanelModel::showActivatedOffset()

@@ -125,6 +125,8 @@ public:
     // Makes slot n the active band from the table, without reading its file and without
     // sending; the sweep range follows, and the band lines and step limit.
     void activateBand(int n);
+    // The range the sweep climbs over; a running sweep takes it from its next step.
+    void setSweepRange(std::int32_t start, std::int32_t end);
     // The offset line a band activation writes into OffsetBox (its visibility is left alone).
     void showActivatedOffset();
     // The Edit dialog's Save: its band becomes the active one as typed, and its start is sent
@@ -165,6 +167,8 @@ signals:
     void modeChanged(orvane::PanelMode mode);
     // The band's upper limit took the step back to 10 Hz (StepIndex 1).
     void stepLimitReset();
+    // The sweep range changed.
+    void sweepRangeChanged();
     // The active band's name changed (the window's caption).
     void bandNameChanged();
     // After every attempt to load, sent or refused.

@@ -23,6 +23,9 @@ struct PanelState {
     std::string sweepStepCaption; // "Sweep 1 Hz" .. "Sweep 100 kHz"; empty for a step off the menu
     std::string sweepRateCaption; // "/msec" .. "/Sec"; empty for a rate off the menu
     bool keyHeld = false;
+    // The person at the panel switched it off with PWR: station software does not switch it on
+    // again until the person does.
+    bool switchedOffByPerson = false;
     bool standbyTextShown = false;
     bool overRange = false;
     bool underRange = false;

@@ -5,6 +5,9 @@
 
 namespace orvane {
 
+// The highest frequency the panel's nine digits can show.
+inline constexpr std::int32_t kHighestTunableHz = 999'999'999;
+
 // What the user lets station software do beyond tuning within the active band (the Remote
 // Control dialog's options).
 struct RemoteRules {
@@ -43,7 +46,7 @@ public:
     virtual bool switchOn(bool on) = 0;
     // As if `hz` had been typed on the keypad and ENTER pressed, without an out-of-range
     // display when it is refused; the panel decides, and says on its status line what it did
-    // or why it refused.
+    // or why it refused. Every frequency above kHighestTunableHz arrives as the one next above it.
     virtual TuneResult tune(std::int32_t hz) = 0;
 };
 

@@ -39,15 +39,26 @@ bool isMissingAddress(const QTcpServer& listener)
            listener.serverError() == QAbstractSocket::UnsupportedSocketOperationError;
 }
 
+QString peerName(const QTcpSocket& socket)
+{
+    const QHostAddress address = socket.peerAddress();
+    const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
+                             ? QStringLiteral("[%1]").arg(address.toString())
+                             : address.toString();
+    return QStringLiteral("%1:%2").arg(host).arg(socket.peerPort());
+}
+
 } // namespace
 
 struct RemoteServer::Client {
     Client(QTcpSocket* s, RemoteRig& rig, rigctl::ModeMemory& mode, Clock& clock)
-        : socket(s), session(rig, mode), idle(clock.createTimer())
+        : socket(s), peer(peerName(*s)), session(rig, mode), idle(clock.createTimer())
     {
     }
 
     QTcpSocket* socket; // a child of the server; deleted once it has closed
+    // Address and port as connected: a closed socket no longer knows them.
+    QString peer;
     rigctl::Session session;
     std::unique_ptr<Timer> idle;
     // Set by drop(): the socket is no longer ours to touch, and nothing more is answered.
@@ -98,7 +109,7 @@ bool RemoteServer::listen(quint16 port, bool allowAll)
 void RemoteServer::close()
 {
     while (!m_clients.empty())
-        drop(*m_clients.back());
+        drop(*m_clients.back(), "remote control stopped");
     m_listeners.clear();
     m_port = 0;
 }
@@ -109,25 +120,23 @@ void RemoteServer::accept(QTcpServer& listener)
         socket->setParent(this);
         // Enough places for every station program a user runs at once. The clients are kept
         // in the order they were last heard from, so the first is the one idle longest.
-        if (clientCount() >= kMaxClients) {
-            qCWarning(lcRemote) << "client" << m_clients.front()->socket->peerAddress()
-                                << m_clients.front()->socket->peerPort()
-                                << "dropped to make room for" << socket->peerAddress();
-            drop(*m_clients.front());
-        }
-        qCInfo(lcRemote) << "client" << socket->peerAddress() << socket->peerPort() << "connected";
+        if (clientCount() >= kMaxClients)
+            drop(*m_clients.front(), "every place was taken and it was heard from longest ago");
+        qCInfo(lcRemote).noquote() << "client" << peerName(*socket) << "connected";
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto client = std::make_shared<Client>(socket, m_rig, m_mode, m_clock);
         Client* raw = client.get();
         const std::weak_ptr<Client> weak = client;
         client->idle->onTick = [this, raw] {
-            qCInfo(lcRemote) << "client" << raw->socket->peerPort() << "idle too long";
+            const char* why = raw->session.holdsPartialLine()
+                                  ? "it left a line unfinished for half a minute"
+                                  : "it said nothing for ten minutes";
             // Not from inside the timer's own tick: the client owns that timer.
-            QTimer::singleShot(0, this, [this, socket = raw->socket] {
+            QTimer::singleShot(0, this, [this, why, socket = raw->socket] {
                 const auto it =
                     std::ranges::find(m_clients, socket, [](const auto& c) { return c->socket; });
                 if (it != m_clients.end())
-                    drop(**it);
+                    drop(**it, why);
             });
             raw->idle->stop();
         };
@@ -136,7 +145,8 @@ void RemoteServer::accept(QTcpServer& listener)
             if (auto client = weak.lock())
                 serve(std::move(client));
         });
-        connect(socket, &QTcpSocket::disconnected, this, [this, raw] { drop(*raw); });
+        connect(socket, &QTcpSocket::disconnected, this,
+                [this, raw] { drop(*raw, "it closed the connection"); });
         m_clients.push_back(client);
         // Bytes may have come with the connection.
         if (socket->bytesAvailable() > 0)
@@ -168,10 +178,9 @@ void RemoteServer::serve(std::shared_ptr<Client> client)
                 return;
         }
         if (out->close || client->socket->bytesToWrite() > kMaxUnsentBytes) {
-            if (!out->close)
-                qCWarning(lcRemote)
-                    << "client" << client->socket->peerPort() << "does not read its answers";
-            drop(*client);
+            drop(*client, out->lineTooLong ? "it sent a line longer than 1 KiB"
+                          : out->close     ? "it said quit"
+                                           : "it does not read its answers");
             return;
         }
     }
@@ -181,7 +190,7 @@ void RemoteServer::serve(std::shared_ptr<Client> client)
     client->idle->start(client->session.holdsPartialLine() ? kPartialLineLimitMs : kIdleLimitMs);
 }
 
-void RemoteServer::drop(Client& client)
+void RemoteServer::drop(Client& client, const char* why)
 {
     if (client.dropped)
         return;
@@ -196,7 +205,7 @@ void RemoteServer::drop(Client& client)
         socket->deleteLater();
     else
         socket->disconnectFromHost();
-    qCInfo(lcRemote) << "client" << socket->peerPort() << "dropped";
+    qCInfo(lcRemote).noquote() << "client" << client.peer << "dropped:" << why;
     const auto it = std::ranges::find(m_clients, &client, [](const auto& c) { return c.get(); });
     if (it != m_clients.end())
         m_clients.erase(it);

@@ -50,7 +50,8 @@ private:
     // Takes its own share of the client: a client dropped while it is being answered (its
     // connection reset under a write, say) lives on until the answering has stopped.
     void serve(std::shared_ptr<Client> client);
-    void drop(Client& client);
+    // Closes the client's connection; the log names the client and says `why`.
+    void drop(Client& client, const char* why);
 
     RemoteRig& m_rig;
     Clock& m_clock;

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <span>
 #include <vector>
@@ -131,10 +132,30 @@ constexpr std::array<std::string_view, 5> kOurVfoNames{"VFOA", "currVFO", "VFO",
 constexpr std::string_view kVfoName = "VFOA";
 constexpr std::array kListedVfos{kVfoName};
 
-// The modes a client may set (Hamlib's names; 0x1dbf in Hamlib's mode bits). The oscillator
-// makes a carrier whatever the mode; the receiver behind it demodulates.
-constexpr std::array<std::string_view, 11> kModes{"AM",  "CW",    "USB",    "LSB",    "RTTY", "FM",
-                                                  "CWR", "RTTYR", "PKTLSB", "PKTUSB", "PKTFM"};
+// The modes a client may set, by Hamlib's names and bits (RIG_MODE_* in hamlib/rig.h). The
+// oscillator makes a carrier whatever the mode; the receiver behind it demodulates.
+struct HamlibMode {
+    std::string_view name;
+    std::uint64_t bit;
+};
+constexpr std::array<HamlibMode, 11> kModes{{{"AM", 1u << 0},
+                                             {"CW", 1u << 1},
+                                             {"USB", 1u << 2},
+                                             {"LSB", 1u << 3},
+                                             {"RTTY", 1u << 4},
+                                             {"FM", 1u << 5},
+                                             {"CWR", 1u << 7},
+                                             {"RTTYR", 1u << 8},
+                                             {"PKTLSB", 1u << 10},
+                                             {"PKTUSB", 1u << 11},
+                                             {"PKTFM", 1u << 12}}};
+// What the state dump says the panel takes: exactly the modes above.
+constexpr std::uint64_t kModeMask = [] {
+    std::uint64_t mask = 0;
+    for (const HamlibMode& mode : kModes)
+        mask |= mode.bit;
+    return mask;
+}();
 // Hamlib's passband values: 0 the mode's normal width, -1 the width unchanged.
 constexpr long kNormalPassband = 3000;
 constexpr long kPassbandUnchanged = -1;
@@ -145,24 +166,25 @@ constexpr long kPassbandUnchanged = -1;
 // line of zeros; the largest RIT, XIT and IF shift; announcements; preamplifiers; attenuators;
 // the get/set function, level and parameter masks; then, for a client that asked \chk_vfo
 // first (as rigctld has it, so that older clients never see them), key=value lines up to
-// "done". One receive range from 0 to 999,999,999 Hz on VFO A alone, no transmitter and no PTT,
+// "done". %M stands for the mask of the modes a client may set. One receive range from 0 to
+// 999,999,999 Hz on VFO A alone, no transmitter and no PTT,
 // the panel's tuning steps, nothing else to control. has_set_vfo=0 with targetable_vfo=0 tells the
 // client there is no other VFO to switch to, so it does not try VFO B.
 constexpr std::string_view kDumpState = "1\n"
                                         "2\n"
                                         "1\n"
-                                        "0.000000 999999999.000000 0x1dbf -1 -1 0x1 0x0\n"
+                                        "0.000000 999999999.000000 %M -1 -1 0x1 0x0\n"
                                         "0 0 0 0 0 0 0\n"
                                         "0 0 0 0 0 0 0\n"
-                                        "0x1dbf 1\n"
-                                        "0x1dbf 10\n"
-                                        "0x1dbf 100\n"
-                                        "0x1dbf 1000\n"
-                                        "0x1dbf 10000\n"
-                                        "0x1dbf 100000\n"
-                                        "0x1dbf 1000000\n"
+                                        "%M 1\n"
+                                        "%M 10\n"
+                                        "%M 100\n"
+                                        "%M 1000\n"
+                                        "%M 10000\n"
+                                        "%M 100000\n"
+                                        "%M 1000000\n"
                                         "0 0\n"
-                                        "0x1dbf 3000\n"
+                                        "%M 3000\n"
                                         "0 0\n"
                                         "0\n"
                                         "0\n"
@@ -243,9 +265,6 @@ constexpr std::string_view kCapsAbilities = "Can set Frequency:\tY\n"
                                             "\n"
                                             "Overall backend warnings: 0   \n";
 
-// The keypad takes at most nine digits.
-constexpr double kHighestHz = 999'999'999;
-
 // Names as rigctld lists them, each followed by a space.
 std::string nameList(std::span<const std::string_view> names)
 {
@@ -255,9 +274,22 @@ std::string nameList(std::span<const std::string_view> names)
     return text;
 }
 
+// The state dump with the panel's mode mask in its places.
+std::string dumpState()
+{
+    char mask[24];
+    std::snprintf(mask, sizeof mask, "%#llx", static_cast<unsigned long long>(kModeMask));
+    std::string text(kDumpState);
+    for (std::size_t at = text.find("%M"); at != std::string::npos; at = text.find("%M", at))
+        text.replace(at, 2, mask);
+    return text;
+}
+
 std::string dumpCaps()
 {
-    const std::string modes = nameList(kModes) + '\n';
+    std::array<std::string_view, kModes.size()> names;
+    std::ranges::transform(kModes, names.begin(), &HamlibMode::name);
+    const std::string modes = nameList(names) + '\n';
     const std::string vfos = nameList(kListedVfos) + '\n';
     return std::string(kCapsHead) + "Mode list: " + modes + "VFO list: " + vfos +
            std::string(kCapsRanges) + "\t\tVFO list: " + vfos + "\t\tMode list: " + modes +
@@ -338,9 +370,10 @@ std::optional<std::int32_t> parseHz(std::string_view text)
     if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     const double hz = std::nearbyint(value);
-    if (hz < 0 || hz > kHighestHz)
+    if (hz < 0)
         return std::nullopt;
-    return static_cast<std::int32_t>(hz);
+    // Too high for the panel, and the panel says so: any such frequency as the first one too high.
+    return static_cast<std::int32_t>(std::min<double>(hz, kHighestTunableHz + 1.0));
 }
 
 std::optional<long> parseWhole(std::string_view text)
@@ -409,7 +442,7 @@ Outcome setFrequency(std::string_view text, RemoteRig& rig)
 Outcome setMode(std::string_view name, std::string_view passbandText, ModeMemory& memory)
 {
     const auto passband = parseWhole(passbandText);
-    if (std::ranges::find(kModes, name) == kModes.end() || !passband ||
+    if (std::ranges::find(kModes, name, &HamlibMode::name) == kModes.end() || !passband ||
         *passband < kPassbandUnchanged)
         return done(Status::InvalidArgument);
     memory.mode = std::string(name);
@@ -476,8 +509,7 @@ Outcome run(Verb verb, const std::vector<std::string_view>& args, RemoteRig& rig
     case Verb::GetRigInfo: return listing(rigInfo(rig, mode), false);
     case Verb::GetLockMode: return reading({{"Locked", "0"}}, true);
     case Verb::DumpState:
-        return listing(std::string(kDumpState) +
-                           std::string(conversation.vfoChecked ? kDumpStateKeys : ""),
+        return listing(dumpState() + std::string(conversation.vfoChecked ? kDumpStateKeys : ""),
                        false);
     case Verb::DumpCaps: return listing(dumpCaps(), true);
     case Verb::ChkVfo:
@@ -607,7 +639,7 @@ std::optional<Session::Output> Session::answerNext()
         return std::nullopt;
     switch (m_buffer.next(m_line)) {
     case LineBuffer::Status::NeedMore: return std::nullopt;
-    case LineBuffer::Status::TooLong: m_closed = true; return Output{{}, true};
+    case LineBuffer::Status::TooLong: m_closed = true; return Output{{}, true, true};
     case LineBuffer::Status::Line: break;
     }
     LineAnswer answer = answerLine(m_line, m_rig, m_mode, m_conversation);

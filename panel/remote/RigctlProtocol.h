@@ -40,7 +40,8 @@ struct Conversation {
 // Answers every command on `line` (without its newline), in order.
 struct LineAnswer {
     std::string text;
-    bool close = false; // the client said quit: send `text`, then close
+    bool close = false;       // the client said quit: send `text`, then close
+    bool lineTooLong = false; // closing because the client sent a line longer than allowed
 };
 LineAnswer answerLine(std::string_view line, RemoteRig& rig, ModeMemory& mode,
                       Conversation& conversation);

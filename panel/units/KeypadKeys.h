@@ -21,6 +21,11 @@ public:
     virtual void mouseDown(int index, MouseButton button) = 0;
     virtual void mouseUp(int index) = 0;
     virtual void stepDown(MouseButton button) = 0;
+    // A held UP or DN stops repeating without a release (the keyboard went elsewhere).
+    virtual void endHold() = 0;
+    // A key released and pressed again in the same moment by the window system's own repeat:
+    // the hold goes on from its pending repeat, as if it had never been released.
+    virtual void resumeHold(int index, MouseButton button) = 0;
 };
 
 } // namespace orvane

@@ -26,12 +26,10 @@ int repeatSlot(int index, MouseButton button)
 KeypadUnit::KeypadUnit(PanelModel& model, Clock& clock, SettingsStore& settings, MemoryKeys& memory)
     : m_model(model), m_settings(settings), m_memory(memory)
 {
-    // A switched-off panel repeats nothing.
-    QObject::connect(&model, &PanelModel::modeChanged, &model, [this](PanelMode mode) {
-        if (!isSwitchedOn(mode))
-            stopTimers();
-    });
-    QObject::connect(&model, &PanelModel::runEnding, &model, [this] { stopTimers(); });
+    // A held UP or DN ends with any change of mode (a scan, a sweep, standby, power-off): what
+    // the keys may do is decided anew, and no repeat tunes between a scan's or a sweep's loads.
+    QObject::connect(&model, &PanelModel::modeChanged, &model, [this] { endHold(); });
+    QObject::connect(&model, &PanelModel::runEnding, &model, [this] { endHold(); });
     // The band's upper limit took the step back to 10 Hz: that is the step from now on.
     QObject::connect(&model, &PanelModel::stepLimitReset, &model,
                      [this] { m_settings.writeWhole(settings_keys::kStepIndex, 1); });
@@ -42,7 +40,7 @@ KeypadUnit::KeypadUnit(PanelModel& model, Clock& clock, SettingsStore& settings,
         const MouseButton button = slot % 2 == 0 ? MouseButton::Left : MouseButton::Right;
         timer->onTick = [this, slot, index, button] {
             m_repeat[static_cast<std::size_t>(slot)]->stop();
-            if (m_model.state().keyHeld)
+            if (m_model.state().keyHeld && isEnabled(m_model.mode(), keyPadControl(index)))
                 mouseDown(index, button);
         };
     }
@@ -214,8 +212,20 @@ void KeypadUnit::stepDown(MouseButton button)
     m_settings.writeWhole(settings_keys::kStepIndex, s.stepIndex);
 }
 
-void KeypadUnit::stopTimers()
+void KeypadUnit::resumeHold(int index, MouseButton button)
 {
+    // Its repeat already fired while the key seemed released: the hold starts again from here.
+    if (!m_repeat[static_cast<std::size_t>(repeatSlot(index, button))]->isEnabled()) {
+        mouseDown(index, button);
+        return;
+    }
+    m_model.reportActivity(PanelModel::Activity::Began);
+    m_model.state().keyHeld = true;
+}
+
+void KeypadUnit::endHold()
+{
+    m_model.state().keyHeld = false;
     for (auto& timer : m_repeat)
         timer->stop();
 }

@@ -27,6 +27,8 @@ public:
     void mouseDown(int index, MouseButton button) override;
     void mouseUp(int index) override;
     void stepDown(MouseButton button) override;
+    void endHold() override;
+    void resumeHold(int index, MouseButton button) override;
     // The tooltip key `index` shows in the present mode; empty for the digit keys.
     QString tooltip(int index) const;
 
@@ -38,7 +40,6 @@ public:
 
 private:
     void tune(int index, MouseButton button);
-    void stopTimers();
 
     PanelModel& m_model;
     SettingsStore& m_settings;

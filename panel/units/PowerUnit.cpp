@@ -58,10 +58,10 @@ PowerUnit::PowerUnit(PanelModel& model, Clock& clock, SettingsStore& settings, P
 
 PowerUnit::~PowerUnit() = default;
 
-void PowerUnit::pwrClick()
+void PowerUnit::pwrClick(By by)
 {
     if (m_model.switchedOn())
-        switchOff();
+        switchOff(by);
     else
         switchOn();
 }
@@ -80,6 +80,7 @@ void PowerUnit::switchOn()
         return;
     }
     m.handle(ModeEvent::PowerOn);
+    m.state().switchedOffByPerson = false;
     // A stored step off the list (a hand-edited file) changes nothing; before the first step
     // there is nothing to keep, and STEP needs a step to cycle from: the first one then.
     const int stored = m_settings.readInt16(settings_keys::kStepIndex, 1);
@@ -100,10 +101,11 @@ void PowerUnit::switchOn()
     m.announce(QCoreApplication::translate("orvane::PowerUnit", "Power on"));
 }
 
-void PowerUnit::switchOff()
+void PowerUnit::switchOff(By by)
 {
     PanelModel& m = m_model;
     m.link().writeControl(kControlPowerOff);
+    m.state().switchedOffByPerson = by == By::Person;
     // Ends standby, M>V, a V>M still choosing its cell, a scan and a sweep; their timers stop
     // with their modes.
     m.handle(ModeEvent::PowerOff);

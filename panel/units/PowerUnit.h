@@ -17,10 +17,13 @@ class Timer;
 // minute without use.
 class PowerUnit {
 public:
+    // Who clicked PWR: a switch-off by the person holds the panel off for station software.
+    enum class By { Person, StationSoftware };
+
     PowerUnit(PanelModel& model, Clock& clock, SettingsStore& settings, PanelWindow& window);
     ~PowerUnit();
 
-    void pwrClick();
+    void pwrClick(By by = By::Person);
     void standbyClick(bool pressed);
     // Program > AutoHide, with its check mark as the click left it.
     void autoHideMenuClick(bool checked);
@@ -45,7 +48,7 @@ public:
 
 private:
     void switchOn();
-    void switchOff();
+    void switchOff(By by);
     // Stops standby blinking and the pending power-on load (the power-off sequence's timers).
     void stopTimers();
     // A key or mode began to be used: both countdowns stop.

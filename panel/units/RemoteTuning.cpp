@@ -3,6 +3,7 @@
 
 #include "bands/BandTable.h"
 #include "panel/model/PanelModel.h"
+#include "synth/DoTheMath.h"
 #include "toolkit/Latin1.h"
 
 #include <QCoreApplication>
@@ -105,14 +106,25 @@ int RemoteTuning::bandFor(std::int32_t hz) const
 
 RemoteRig::TuneResult RemoteTuning::tune(std::int32_t hz)
 {
+    // Everything that may refuse the request is asked before anything changes: a refused one
+    // leaves the band, the display, the card's power and every stored byte as they were.
+    if (hz > kHighestTunableHz)
+        return refuse(TuneResult::OutOfBand, tr("more than %1").arg(grouped(kHighestTunableHz)),
+                      tr("the display has nine digits"));
     const PanelMode mode = m_model.mode();
-    // Off, the panel takes a frequency as PWR followed by it, when the user allows it.
+    // Off, the panel takes a frequency as PWR followed by it, when the user allows it, and not
+    // after the person at the panel switched it off.
     const bool off = mode == PanelMode::Off;
     if (off ? !m_rules.switchOn : mode != PanelMode::Normal)
-        return refuse(isSwitchedOn() ? TuneResult::Busy : TuneResult::SwitchedOff, hz,
+        return refuse(isSwitchedOn() ? TuneResult::Busy : TuneResult::SwitchedOff, grouped(hz),
                       tr(whyNot(mode)));
+    if (off && m_model.state().switchedOffByPerson)
+        return refuse(TuneResult::SwitchedOff, grouped(hz),
+                      tr("you switched off; press PWR to let it tune"));
     if (m_handlers.entryOpen()) {
-        post(tr("Station software's %1 Hz waits: an entry is being typed").arg(grouped(hz)), true);
+        post(tr("Station software's %1 Hz refused while you type; ENTER or CLR lets it tune")
+                 .arg(grouped(hz)),
+             true);
         return TuneResult::Busy;
     }
     const ActiveBandRegisters& band = m_model.band();
@@ -120,7 +132,7 @@ RemoteRig::TuneResult RemoteTuning::tune(std::int32_t hz)
     if (!holds(band.bandStart, band.bandEnd, hz)) {
         // Refused without a blinking display: a client's wrong guess is no error of the user's.
         if (!m_rules.followBand)
-            return refuse(TuneResult::OutOfBand, hz, tr("it is outside the active band"));
+            return refuse(TuneResult::OutOfBand, grouped(hz), tr("it is outside the active band"));
         other = bandFor(hz);
         if (other != 0) {
             // Its file is read again on the way: it may no longer hold what the table said.
@@ -130,7 +142,22 @@ RemoteRig::TuneResult RemoteTuning::tune(std::int32_t hz)
                 other = 0;
         }
         if (other == 0)
-            return refuse(TuneResult::OutOfBand, hz, tr("no stored band holds it"));
+            return refuse(TuneResult::OutOfBand, grouped(hz), tr("no stored band holds it"));
+    }
+    // The output the band that takes it would make: one the synthesizer cannot make, or a port
+    // it cannot be sent on, is refused here, not after the band and the display have moved.
+    double vfo = calcVfoFreq(hz, band.bandOffset, band.bandCorrection);
+    if (other != 0) {
+        const BandConfig& target = m_model.bands().slot(other);
+        vfo = calcVfoFreq(hz, target.offsetFreq, target.vfoCorrection);
+    }
+    if (const LoadRefusal why = refusalFor(vfo, m_model.config(), m_model.link());
+        why != LoadRefusal::None) {
+        const bool port = why == LoadRefusal::PortOutOfRange;
+        return refuse(
+            port ? TuneResult::NotSent : TuneResult::OutOfBand, grouped(hz),
+            (port ? tr("the card cannot be reached (%1)") : tr("the card cannot make it (%1)"))
+                .arg(fromLatin1(describe(why))));
     }
     if (off) {
         m_handlers.pwrClick();
@@ -147,9 +174,8 @@ RemoteRig::TuneResult RemoteTuning::tune(std::int32_t hz)
         // The card's settling half second is kept: its power-on load sends this frequency.
         m_model.accept(hz);
     } else if (!m_model.tuneTo(hz)) {
-        // A frequency the synthesizer cannot make is shown on the panel, and not reported as
-        // done; one the card was not reached with is an input/output error, as a radio's would
-        // be. The panel says why.
+        // The port failed under the load (an adapter unplugged on the way): an input/output
+        // error, as a radio's would be, not reported as done. The panel says why.
         const LoadRefusal why = m_model.lastLoad().refusal;
         return why == LoadRefusal::PortOutOfRange || why == LoadRefusal::PortNotWritten
                    ? TuneResult::NotSent
@@ -169,9 +195,10 @@ RemoteRig::TuneResult RemoteTuning::tune(std::int32_t hz)
     return TuneResult::Accepted;
 }
 
-RemoteRig::TuneResult RemoteTuning::refuse(TuneResult result, std::int32_t hz, const QString& why)
+RemoteRig::TuneResult RemoteTuning::refuse(TuneResult result, const QString& asked,
+                                           const QString& why)
 {
-    post(tr("Station software asked for %1 Hz: %2").arg(grouped(hz), why));
+    post(tr("Station software asked for %1 Hz: %2").arg(asked, why));
     return result;
 }
 

@@ -18,8 +18,9 @@ class PanelModel;
 // switched as by a click on PWR. As the user allows: a frequency in another stored band
 // activates that band and is its one load; one while the panel is off switches it on and is
 // the one the power-on load sends. The person at the panel comes first: while an entry is
-// being typed, a client's frequency waits. What a client did, or why it was refused, is said
-// on the status line for as long as it stays true.
+// being typed, a client's frequency is refused, and after the person switched the panel off, no
+// client switches it on again until the person does. What a client did, or why it was refused, is
+// said on the status line for as long as it stays true.
 class RemoteTuning final : public RemoteRig {
     Q_DECLARE_TR_FUNCTIONS(orvane::RemoteTuning)
 
@@ -64,7 +65,8 @@ private:
     // The stored band that takes `hz`: the active one, else (following the band) the first
     // other one that holds it; 0 when none does.
     int bandFor(std::int32_t hz) const;
-    TuneResult refuse(TuneResult result, std::int32_t hz, const QString& why);
+    // `asked` is the frequency as the notice says it.
+    TuneResult refuse(TuneResult result, const QString& asked, const QString& why);
     // Puts `text` on the status line until the facts it rests on change.
     void post(const QString& text, bool aboutEntry = false);
     // Takes the standing notice off when it is no longer true.

@@ -6,7 +6,6 @@
 #include "toolkit/Timer.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 
 namespace orvane {
 
@@ -72,7 +71,14 @@ void ScanUnit::scanNextCell()
     m.showArea(TextArea::MemoryBox);
     m.tune(PanelModel::Send::IfPositive);
     m.setDecPoint();
-    m_nextCell->start(std::max(s.dwellTime, 1)); // a hand-edited dwell of 0 would stall the scan
+    // A dwell of no time runs nothing: the scan stays on this cell, and says why.
+    if (s.dwellTime <= 0) {
+        m.notify(QCoreApplication::translate(
+            "orvane::ScanUnit", "Scan stands still: dwell time 0 ms. Choose one in Program > "
+                                "Memory Scan Dwell Time."));
+        return;
+    }
+    m_nextCell->start(s.dwellTime);
 }
 
 bool ScanUnit::stepPending() const

@@ -30,6 +30,8 @@ SweepUnit::SweepUnit(PanelModel& model, Clock& clock)
             end();
     });
     QObject::connect(&model, &PanelModel::runEnding, &model, [this] { end(); });
+    QObject::connect(&model, &PanelModel::sweepRangeChanged, &model,
+                     [this] { m_timeline.update(setup()); });
     // The panel's own load while sweeping (a band, a synthesizer setting) is out: the sweep goes
     // on from it, on the step it was waiting for.
     QObject::connect(&model, &PanelModel::loadAttempted, &model, [this] {
@@ -84,6 +86,13 @@ void SweepUnit::takeFirstStep()
     }
     // Back to the start after the end: shown, not sent, and without separators being redrawn.
     m.setDisplayValue(move.display);
+    // A rate of no time runs nothing: the output stays on the first step, and the panel says why.
+    if (move.send && m.state().sweepRate <= 0) {
+        m.notify(QCoreApplication::translate(
+            "orvane::SweepUnit", "Sweep stands still: rate 0 ms a step. Choose one in Program > "
+                                 "Sweep > Rate."));
+        return;
+    }
     if (move.send) {
         StepCadence cadence;
         const auto due = cadence.begin(m_clock.now(), rate());
@@ -121,8 +130,8 @@ void SweepUnit::followFrame()
     if (!m_timeline.stepping())
         return;
     learn(m_timeline.progress());
-    // What changes without a load of its own (the range saved in the Sweep Range window, the
-    // port, the output mode) reaches the steps within a frame.
+    // What changes without a load of its own (the port, the output mode) reaches the steps
+    // within a frame.
     m_timeline.update(setup());
     m_frame->startAt(m_clock.now() + kFollow);
 }
@@ -165,7 +174,7 @@ SweepSetup SweepUnit::setup()
 
 std::chrono::milliseconds SweepUnit::rate() const
 {
-    // A hand-edited rate of 0 or less would have the sweep spin without pause.
+    // A hand-edited rate of 0 or less never steps (takeFirstStep); the timeline is never handed it.
     return std::chrono::milliseconds(std::max(m_model.state().sweepRate, 1));
 }
 

@@ -111,6 +111,21 @@ void fitWidestText(QLabel* box, const QString& widest)
     box->setFont(font);
 }
 
+// The message box over the display grows about its designed centre to fit a longer message
+// ("Output above clock"), never beyond the display's grey frame, and shrinks back for a short one.
+void growToFit(QLabel* box, const QRect& designed)
+{
+    const int margin = QFontMetrics(box->font()).averageCharWidth();
+    const int wanted = QFontMetrics(box->font()).horizontalAdvance(box->text()) + 2 * margin;
+    const int width = std::clamp(wanted, designed.width(), layout::kGreyDisplayBox.width());
+    QRect place = designed;
+    place.setWidth(width);
+    place.moveCenter(designed.center());
+    place.moveLeft(std::clamp(place.left(), layout::kGreyDisplayBox.left(),
+                              layout::kGreyDisplayBox.right() - width + 1));
+    box->setGeometry(place);
+}
+
 QPixmap commaPicture(const QSize& size)
 {
     QPixmap picture(size);
@@ -329,12 +344,13 @@ void FrontPanel::buildUnits()
         m_settings, settings_keys::kSweepTime, 1, 0, [this](int ms) { m_sweep->setRate(ms); });
 
     m_remoteTuning = std::make_unique<RemoteTuning>(
-        m_model, RemoteTuning::Handlers{[this] { m_power->pwrClick(); },
-                                        [this] { return m_power->powerOnLoadPending(); },
-                                        [this] { return m_keypad->entryOpen(); },
-                                        [this](int n) { return m_bandMenus->bandPresent(n); },
-                                        [this](int n) { m_bandMenus->rereadBand(n); },
-                                        [this](const QString& text) { withdrawNotice(text); }});
+        m_model,
+        RemoteTuning::Handlers{[this] { m_power->pwrClick(PowerUnit::By::StationSoftware); },
+                               [this] { return m_power->powerOnLoadPending(); },
+                               [this] { return m_keypad->entryOpen(); },
+                               [this](int n) { return m_bandMenus->bandPresent(n); },
+                               [this](int n) { m_bandMenus->rereadBand(n); },
+                               [this](const QString& text) { withdrawNotice(text); }});
     m_remote = new RemoteControl(*this, *m_programMenu, m_settings, *m_remoteTuning, m_clock);
     connect(m_remote, &RemoteControl::rulesChanged, this,
             [this](RemoteRules rules) { m_remoteTuning->setRules(rules); });
@@ -472,6 +488,8 @@ void FrontPanel::showArea(TextArea which)
     if (which == TextArea::OverUnderFlowBox && !box->isHidden() && !area.shown)
         m_display->announce({});
     box->setText(area.text);
+    if (which == TextArea::OverUnderFlowBox)
+        growToFit(box, layout::kOverUnderFlowBox);
     box->setVisible(area.shown);
 }
 
@@ -540,7 +558,7 @@ void FrontPanel::helpClosed()
 void FrontPanel::showRange()
 {
     if (!m_rangeApp) {
-        m_rangeApp = new RangeApp(m_model.band(), m_system, this);
+        m_rangeApp = new RangeApp(m_model, m_system, this);
         m_rangeApp->show();
     }
     m_rangeApp->raise();

@@ -29,16 +29,21 @@ bool KeyboardUnit::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         // Held keys repeat on the panel's own timers, not on the keyboard's.
-        return key->isAutoRepeat() ? m_heldIndex >= 0 : keyPress(key->key(), key->modifiers());
+        return key->isAutoRepeat() ? m_heldIndex >= 0
+                                   : keyPress(key->key(), key->modifiers(), key->timestamp());
     }
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
-        return !key->isAutoRepeat() && keyRelease(key->key());
+        return !key->isAutoRepeat() && keyRelease(key->key(), key->timestamp());
     }
     case QEvent::WindowDeactivate:
-        // A key held while the window loses the keyboard never sees its release.
-        if (watched == &m_window)
+    case QEvent::WindowBlocked:
+        // A key held while the window loses the keyboard to another window or to a dialog that
+        // opens never sees its release here: its repeat ends now.
+        if (watched == &m_window && m_heldIndex >= 0) {
+            m_keypad.endHold();
             keyRelease(m_heldIndex == KeypadKeys::kUp ? Qt::Key_Up : Qt::Key_Down);
+        }
         return false;
     case QEvent::Wheel:
         if (widget == &m_display) {
@@ -52,7 +57,7 @@ bool KeyboardUnit::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-bool KeyboardUnit::keyPress(int key, Qt::KeyboardModifiers modifiers)
+bool KeyboardUnit::keyPress(int key, Qt::KeyboardModifiers modifiers, quint64 timestamp)
 {
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
         tap(key == Qt::Key_0 ? KeypadKeys::kDigitZero : key - Qt::Key_1);
@@ -66,10 +71,20 @@ bool KeyboardUnit::keyPress(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Up:
     case Qt::Key_Down: {
         const int index = key == Qt::Key_Up ? KeypadKeys::kUp : KeypadKeys::kDown;
+        const MouseButton button =
+            modifiers & Qt::ShiftModifier ? MouseButton::Right : MouseButton::Left;
         if (m_heldIndex < 0 && usable(index)) {
             m_heldIndex = index;
-            m_keypad.mouseDown(index, modifiers & Qt::ShiftModifier ? MouseButton::Right
-                                                                    : MouseButton::Left);
+            // The window system repeats a held key as a release and a press of the same moment,
+            // which the toolkit does not always recognise as a repeat: the hold goes on at the
+            // panel's pace instead of stepping at the desktop's.
+            const bool repeat = timestamp != 0 && timestamp == m_releasedAt &&
+                                index == m_releasedIndex && button == m_releasedButton;
+            if (repeat)
+                m_keypad.resumeHold(index, button);
+            else
+                m_keypad.mouseDown(index, button);
+            m_heldButton = button;
         }
         return true;
     }
@@ -82,10 +97,13 @@ bool KeyboardUnit::keyPress(int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
-bool KeyboardUnit::keyRelease(int key)
+bool KeyboardUnit::keyRelease(int key, quint64 timestamp)
 {
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && m_heldIndex >= 0) {
         m_keypad.mouseUp(m_heldIndex);
+        m_releasedIndex = m_heldIndex;
+        m_releasedButton = m_heldButton;
+        m_releasedAt = timestamp;
         m_heldIndex = -1;
         return true;
     }

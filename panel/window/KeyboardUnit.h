@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "toolkit/MouseButton.h"
+
 #include <QObject>
 
 namespace orvane {
@@ -22,8 +24,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool keyPress(int key, Qt::KeyboardModifiers modifiers);
-    bool keyRelease(int key);
+    // `timestamp` is the window system's moment of the event; 0 for none.
+    bool keyPress(int key, Qt::KeyboardModifiers modifiers, quint64 timestamp);
+    bool keyRelease(int key, quint64 timestamp = 0);
     bool usable(int index) const;
     // A press and release of keypad key `index`, as a click on it.
     void tap(int index);
@@ -33,6 +36,11 @@ private:
     const PanelModel& m_model;
     KeypadKeys& m_keypad;
     int m_heldIndex = -1; // UP or DN held from the keyboard
+    MouseButton m_heldButton = MouseButton::Left;
+    // The last release of a held key, to tell the window system's repeat from a new press.
+    int m_releasedIndex = -1;
+    MouseButton m_releasedButton = MouseButton::Left;
+    quint64 m_releasedAt = 0;
 };
 
 } // namespace orvane

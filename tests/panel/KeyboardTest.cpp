@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelFixture.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QWheelEvent>
+#include <functional>
 
 namespace orvane::test {
 namespace {
@@ -65,6 +67,81 @@ TEST_F(Keyboard, ArrowsTuneAndRepeatOnThePanelsTimersWhileHeld)
     QTest::keyPress(focus(), Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyRelease(focus(), Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(display(), 7040029) << "Shift tunes by 1 Hz";
+}
+
+// A held arrow obeys the panel's modes at every repeat, not only at its press: a change of mode,
+// the window losing the keyboard or a dialog opening ends the repeat. Nothing more is tuned
+// between a scan's or a sweep's own loads, and the VFO register keeps the key's last step.
+TEST_F(Keyboard, AHeldArrowEndsWithAModeChangeFocusLossOrADialog)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> happen;
+        std::function<void()> undo;
+    };
+    QDialog dialog(&p());
+    dialog.setModal(true);
+    QWidget elsewhere;
+    const std::vector<Case> cases = {
+        {"SCAN MEM", [&] { click(scanButton()); }, [&] { click(scanButton()); }},
+        {"SWP", [&] { click(sweepButton()); }, [&] { click(sweepButton()); }},
+        {"STBY", [&] { click(standbyButton()); }, [&] { click(standbyButton()); }},
+        {"PWR", [&] { click(pwrButton()); }, [&] { switchOn(); }},
+        {"a dialog", [&] { dialog.show(); }, [&] { dialog.hide(); }},
+        {"another window",
+         [&] {
+             elsewhere.show();
+             elsewhere.activateWindow();
+             QApplication::processEvents();
+         },
+         [&] {
+             elsewhere.hide();
+             p().activateWindow();
+             QApplication::processEvents();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double before = display();
+        QTest::keyPress(focus(), Qt::Key_Up);
+        EXPECT_EQ(display(), before + 10);
+        const std::int32_t stepped = p().model().state().vfoRegister;
+        c.happen();
+        clock.advance(1000);
+        EXPECT_EQ(p().model().state().vfoRegister, stepped) << "no repeat after " << c.what;
+        QTest::keyRelease(focus(), Qt::Key_Up);
+        c.undo();
+        clock.advance(1000);
+    }
+}
+
+// The window system repeats a held key as a release and a press of one moment, which the toolkit
+// does not always mark as a repeat: the panel goes on at its own pace, one step every 150 ms as
+// the UP key held with the mouse, and a release followed by a later press is a new press.
+TEST_F(Keyboard, AReleaseAndPressOfOneMomentIsTheDesktopsRepeatNotAStep)
+{
+    const auto send = [this](QEvent::Type type, quint64 at) {
+        QKeyEvent event(type, Qt::Key_Up, Qt::NoModifier);
+        event.setTimestamp(at);
+        QApplication::sendEvent(focus(), &event);
+    };
+    send(QEvent::KeyPress, 1000);
+    EXPECT_EQ(display(), 7040010);
+    // The desktop repeating every 20 ms.
+    for (quint64 at = 1020; at <= 1140; at += 20) {
+        clock.advance(20);
+        send(QEvent::KeyRelease, at);
+        send(QEvent::KeyPress, at);
+    }
+    EXPECT_EQ(display(), 7040010) << "none of the desktop's repeats is a step";
+    clock.advance(10);
+    EXPECT_EQ(display(), 7040020) << "the panel's own repeat, 150 ms after the press";
+    send(QEvent::KeyRelease, 2000);
+    send(QEvent::KeyPress, 2100);
+    EXPECT_EQ(display(), 7040030) << "pressed again: a step at once";
+    send(QEvent::KeyRelease, 2200);
+    clock.advance(1000);
+    EXPECT_EQ(display(), 7040030);
 }
 
 TEST_F(Keyboard, PageKeysChooseTheStepAndTheWheelTunesByIt)

@@ -2,8 +2,11 @@
 #include "panel/units/RemoteTuning.h"
 
 #include "PanelFixture.h"
+#include "tests/remote/DriveLoop.h"
 
 #include <QLabel>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 namespace orvane::test {
 namespace {
@@ -89,6 +92,8 @@ TEST_F(Remote, AFrequencyTheChipCannotMakeIsNotReportedAsDone)
     EXPECT_EQ(rig().tune(7100000), Tune::OutOfBand);
     EXPECT_TRUE(takeWrites().empty());
     EXPECT_EQ(sentHz(), 7040000);
+    EXPECT_EQ(display(), 7040000) << "refused before the display moved";
+    EXPECT_EQ(p().model().state().vfoRegister, 7040000);
 }
 
 // What the panel shows is its frequency; a half-typed entry or the blinking limit of a refused
@@ -307,7 +312,8 @@ TEST_F(RemoteWithBands, OffAFrequencySwitchesOnAndIsThePowerOnLoad)
         EXPECT_EQ(sentHz(), c.sent);
         EXPECT_EQ(p().model().state().vfoRegister, c.hz);
         EXPECT_EQ(noticeLine(), QString::fromLatin1(c.said)) << "still true";
-        click(pwrButton());
+        // Switched off by the client: a person's PWR would keep it off for the next case.
+        rig().switchOn(false);
         EXPECT_EQ(noticeLine(), "") << "no longer true once switched off";
         p().bandMenus().loadBand(1);
     }
@@ -342,9 +348,9 @@ TEST_F(RemoteWithBands, OffARefusedFrequencyLeavesThePanelOff)
     EXPECT_TRUE(rig().isSwitchedOn());
 }
 
-// The person at the panel comes first: while digits are typed, a client's frequency waits and
-// the entry is left alone; ENTER or CLR ends the entry and the status line's reason with it.
-TEST_F(Remote, AClientWaitsWhileAnEntryIsTyped)
+// The person at the panel comes first: while digits are typed, a client's frequency is refused
+// and the entry is left alone; ENTER or CLR ends the entry and the status line's reason with it.
+TEST_F(Remote, AClientIsRefusedWhileAnEntryIsTyped)
 {
     for (const int ending : {KeypadUnit::kEnter, KeypadUnit::kClear}) {
         SCOPED_TRACE(ending);
@@ -356,7 +362,9 @@ TEST_F(Remote, AClientWaitsWhileAnEntryIsTyped)
         type("0000");
         EXPECT_EQ(display(), 7150000);
         EXPECT_TRUE(takeWrites().empty());
-        EXPECT_EQ(noticeLine(), "Station software's 7,120,000 Hz waits: an entry is being typed");
+        EXPECT_EQ(
+            noticeLine(),
+            "Station software's 7,120,000 Hz refused while you type; ENTER or CLR lets it tune");
         click(key(ending));
         EXPECT_EQ(noticeLine(), "");
         EXPECT_EQ(display(), ending == KeypadUnit::kEnter ? 7150000 : 7040000);
@@ -398,6 +406,129 @@ TEST_F(Remote, ANoticeGoesOnlyFromTheStatusLineItStandsOn)
     EXPECT_EQ(noticeLine(), "Something else");
     EXPECT_EQ(rig().tune(9000000), Tune::OutOfBand) << "asked again after the change";
     EXPECT_EQ(noticeLine(), "Station software asked for 9,000,000 Hz: no stored band holds it");
+}
+
+// The panel with its server on, 40 m active at 7,040,000 Hz and a 2 m band in slot 9 that the
+// 100 MHz clock cannot make, and a station program connected to it.
+class StationProgram : public PanelTest {
+protected:
+    void SetUp() override
+    {
+        BandConfig fortyMetres = bandRecord(1, "40m", 7000000, 7300000);
+        fortyMetres.memCell(1) = 7010000;
+        fortyMetres.memCell(2) = 7020000;
+        writeBand(1, fortyMetres);
+        writeBand(9, bandRecord(9, "2m", 144000000, 146000000));
+        writeSetting("Last_Frequency", "7040000");
+        writeSetting("App_Number", "1");
+        writeSetting("Remote_Enabled", "True");
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        writeSetting("Remote_Port", std::to_string(port));
+        start();
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(
+            driveUntil([this] { return socket.state() == QAbstractSocket::ConnectedState; }));
+    }
+    // One command line and its one-line answer, as the program sends and reads it.
+    std::string ask(const std::string& line)
+    {
+        socket.write((line + "\n").c_str());
+        if (!driveUntil([this] { return socket.canReadLine(); }))
+            return "(no answer)";
+        return socket.readLine().trimmed().toStdString();
+    }
+
+    QTcpSocket socket;
+};
+
+// Refused means unchanged: a frequency in a stored band the chip cannot make is refused before
+// anything moves, switched off or on. Not the power, the band, the display, the registers, not a
+// word to the card, nor what the panel saves at the end of the run.
+TEST_F(StationProgram, AFrequencyTheChipCannotMakeChangesNothingOffOrOn)
+{
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "switched on" : "switched off");
+        if (on)
+            switchOn();
+        takeWrites();
+        const double shown = display();
+        const std::int32_t vfo = p().model().state().vfoRegister;
+        EXPECT_EQ(ask("F 145890000"), "RPRT -1");
+        clock.advance(1000);
+        EXPECT_EQ(p().model().switchedOn(), on);
+        EXPECT_EQ(p().model().band().activeBand, 1);
+        EXPECT_EQ(p().windowTitle(), QStringLiteral("40m — Orvane"));
+        EXPECT_EQ(display(), shown);
+        EXPECT_EQ(p().model().state().vfoRegister, vfo);
+        EXPECT_FALSE(blinking());
+        EXPECT_TRUE(takeWrites().empty());
+        EXPECT_EQ(noticeLine(),
+                  "Station software asked for 145,890,000 Hz: the card cannot make it "
+                  "(Output above clock)");
+        EXPECT_EQ(ask("f"), "7040000");
+    }
+    p().close();
+    EXPECT_EQ(settings.read("App_Number"), "1");
+    EXPECT_EQ(settings.read("Last_Frequency"), "7040000");
+}
+
+// After the person switches the card off with PWR, a satellite tracker's Doppler sets do not
+// switch it on again: they are refused as "not powered on" until the person presses PWR. A
+// client's own switch-off holds nothing, and the cold start with the panel off still switches on.
+TEST_F(StationProgram, ThePersonsPowerOffHoldsUntilThePersonSwitchesOn)
+{
+    EXPECT_EQ(ask("F 7074000"), "RPRT 0") << "the cold start: the first set switches on";
+    clock.advance(500);
+    click(pwrButton());
+    takeWrites();
+    for (const char* doppler : {"F 7074010", "F 7074020", "F 7074030"}) {
+        clock.advance(3000);
+        EXPECT_EQ(ask(doppler), "RPRT -20");
+    }
+    EXPECT_FALSE(p().model().switchedOn());
+    EXPECT_TRUE(takeWrites().empty());
+    EXPECT_EQ(ask("f"), "7000000") << "the band start, where a power-off leaves the register";
+    EXPECT_EQ(
+        noticeLine(),
+        "Station software asked for 7,074,030 Hz: you switched off; press PWR to let it tune");
+
+    switchOn();
+    EXPECT_EQ(noticeLine(), "");
+    EXPECT_EQ(ask("F 7074000"), "RPRT 0");
+    EXPECT_EQ(ask("\\set_powerstat 0"), "RPRT 0");
+    EXPECT_EQ(ask("F 7075000"), "RPRT 0") << "switched off by a client: a client switches on";
+    EXPECT_TRUE(p().model().switchedOn());
+}
+
+// A client that sets a frequency while a scan runs is refused, and the scan goes on with its
+// own cells at its own dwell, undisturbed.
+TEST_F(StationProgram, ASetDuringAScanIsRefusedAndTheScanGoesOn)
+{
+    switchOn();
+    click(scanButton());
+    EXPECT_EQ(display(), 7010000);
+    EXPECT_EQ(ask("F 7100000"), "RPRT -9");
+    EXPECT_EQ(display(), 7010000);
+    clock.advance(1000);
+    EXPECT_EQ(display(), 7020000);
+    EXPECT_EQ(sentHz(), 7020000);
+    EXPECT_EQ(noticeLine(), "Station software asked for 7,100,000 Hz: a memory scan is running");
+}
+
+// A frequency beyond the display's nine digits is refused, and the panel says so.
+TEST_F(StationProgram, AFrequencyAboveNineDigitsIsRefusedWithAWord)
+{
+    switchOn();
+    for (const char* set : {"F 1000000000", "F 5e12"}) {
+        SCOPED_TRACE(set);
+        EXPECT_EQ(ask(set), "RPRT -1");
+        EXPECT_EQ(noticeLine(), "Station software asked for more than 999,999,999 Hz: the "
+                                "display has nine digits");
+    }
+    EXPECT_EQ(display(), 7040000);
 }
 
 } // namespace

@@ -116,6 +116,27 @@ TEST_F(Scan, TheStoredDwellChecksItsItemAndTimesTheScan)
     }
 }
 
+// A stored dwell of 0 runs nothing: the scan stays on its first cell, says why, and the menu
+// still offers the usual dwells.
+TEST_F(Scan, AStoredDwellOfZeroHoldsTheScanStillAndSaysWhy)
+{
+    startOn("0");
+    pressScan();
+    EXPECT_EQ(label(), "Mem 001");
+    EXPECT_EQ(sentHz(), 7010000);
+    takeWrites();
+    EXPECT_TRUE(sentDuring(10000).empty());
+    EXPECT_EQ(label(), "Mem 001");
+    EXPECT_EQ(noticeLine(), "Scan stands still: dwell time 0 ms. Choose one in Program > Memory "
+                            "Scan Dwell Time.");
+    EXPECT_EQ(menu("mnuScanDwell")->actions().size(), 10);
+    click(scanButton());
+    choice(kScanDwells, 1000)->trigger();
+    pressScan();
+    takeWrites();
+    EXPECT_EQ(sentDuring(1000), (std::vector<std::pair<long long, long long>>{{1000, 7050000}}));
+}
+
 TEST_F(Scan, ANewDwellAppliesFromTheNextOccupiedCell)
 {
     startOn();

@@ -191,6 +191,10 @@ TEST_F(Startup, RefusedLoadIsShownOnThePanelAndTheChipKeepsItsWord)
     EXPECT_EQ(card().tuningWord(), before);
     EXPECT_TRUE(overUnderFlowBox()->isVisible());
     EXPECT_EQ(overUnderFlowBox()->text(), "Output above clock");
+    // Whole in its box, and the box still over the display.
+    QLabel* box = overUnderFlowBox();
+    EXPECT_GE(box->contentsRect().width(), box->fontMetrics().horizontalAdvance(box->text()));
+    EXPECT_TRUE(greyDisplayBox()->geometry().contains(box->geometry()));
     EXPECT_FALSE(system.notices.isEmpty());
 
     p().findChild<QAction*>("mnuSetX1")->trigger();

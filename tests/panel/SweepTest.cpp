@@ -196,6 +196,40 @@ TEST_F(Sweep, RateAndStepChangesTakeEffectInTheRunningSweep)
     }
 }
 
+// A range saved in the Sweep Range window while sweeping applies from the very next step, not a
+// screen frame later.
+TEST_F(Sweep, ARangeSavedWhileSweepingAppliesFromTheNextStep)
+{
+    startOn("1", "1");
+    setRange("7000000", "7000010");
+    click(sweepButton());
+    takeWrites();
+    EXPECT_EQ(run(3), (std::vector<long long>{7000002, 7000003, 7000004}));
+    setRange("7000000", "7000005");
+    EXPECT_EQ(run(3), (std::vector<long long>{7000005, 7000001, 7000002}));
+}
+
+// A stored rate of 0 runs nothing: the sweep sends the band start and its first step, then
+// stands still and says why; a rate chosen from the menu runs it again.
+TEST_F(Sweep, AStoredRateOfZeroHoldsTheSweepStillAndSaysWhy)
+{
+    startOn("1", "0");
+    EXPECT_EQ(checkedRates(), 0);
+    click(sweepButton());
+    EXPECT_EQ(sentHz(), 7000001);
+    takeWrites();
+    clock.advance(1000);
+    EXPECT_TRUE(takeWrites().empty());
+    EXPECT_FALSE(p().sweep().stepPending());
+    EXPECT_EQ(noticeLine(), "Sweep stands still: rate 0 ms a step. Choose one in Program > Sweep "
+                            "> Rate.");
+    click(sweepButton());
+    rateItem(10)->trigger();
+    click(sweepButton());
+    takeWrites();
+    EXPECT_EQ(run(2, 10), (std::vector<long long>{7000002, 7000003}));
+}
+
 TEST_F(Sweep, AfterAStallTheSweepResumesOneRateLaterWithoutABurst)
 {
     struct Case {

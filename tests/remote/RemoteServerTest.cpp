@@ -6,8 +6,10 @@
 #include "tests/support/ManualClock.h"
 
 #include <QNetworkInterface>
+#include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/socket.h>
@@ -70,6 +72,9 @@ public:
         m_socket.abort();
     }
     const QByteArray& unread() const { return m_received; }
+    // The port the server sees this client come from.
+    quint16 localPort() const { return m_socket.localPort(); }
+    void hangUp() { m_socket.disconnectFromHost(); }
 
 private:
     QTcpSocket m_socket;
@@ -195,6 +200,61 @@ TEST_F(RemoteServerTest, DropsAClientThatLeavesALineUnfinished)
     EXPECT_TRUE(halfway->waitUntilClosed());
     EXPECT_TRUE(quiet->connected());
     EXPECT_EQ(server.clientCount(), 1);
+}
+
+// What the server logs, while a test holds it.
+class RemoteLogCapture {
+public:
+    RemoteLogCapture() : m_previous(qInstallMessageHandler(&RemoteLogCapture::keep)) {}
+    ~RemoteLogCapture() { qInstallMessageHandler(m_previous); }
+    static bool holds(const QString& line) { return lines().contains(line); }
+
+private:
+    static QStringList& lines()
+    {
+        static QStringList kept;
+        return kept;
+    }
+    static void keep(QtMsgType, const QMessageLogContext& context, const QString& text)
+    {
+        if (QLatin1String(context.category) == QLatin1String("orvane.remote"))
+            lines().append(text);
+    }
+    QtMessageHandler m_previous;
+};
+
+// Whichever way a client goes, the log names it by its address and port, and says why.
+TEST_F(RemoteServerTest, TheLogNamesEachDroppedClientAndWhy)
+{
+    const RemoteLogCapture log;
+    struct Case {
+        const char* why;
+        std::function<void(Client&)> leave;
+    };
+    const std::vector<Case> cases = {
+        {"it said quit", [](Client& c) { c.send("q\n"); }},
+        {"it sent a line longer than 1 KiB", [](Client& c) { c.send(QByteArray(2000, 'x')); }},
+        {"it closed the connection", [](Client& c) { c.hangUp(); }},
+        {"it left a line unfinished for half a minute",
+         [this](Client& c) {
+             EXPECT_EQ(c.exchange("f\nF 70", 1), "7100000\n");
+             clock.advance(RemoteServer::kPartialLineLimitMs);
+         }},
+        {"it said nothing for ten minutes",
+         [this](Client&) { clock.advance(RemoteServer::kIdleLimitMs); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto client = connected();
+        ASSERT_TRUE(driveUntil([&] { return server.clientCount() == 1; }));
+        const QString expected = QStringLiteral("client 127.0.0.1:%1 dropped: %2")
+                                     .arg(client->localPort())
+                                     .arg(QLatin1String(c.why));
+        c.leave(*client);
+        EXPECT_TRUE(driveUntil([&] { return RemoteLogCapture::holds(expected); }))
+            << expected.toStdString();
+        EXPECT_TRUE(driveUntil([&] { return server.clientCount() == 0; }));
+    }
 }
 
 TEST_F(RemoteServerTest, ForgetsAClientThatHangsUp)

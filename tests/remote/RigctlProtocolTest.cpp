@@ -174,12 +174,14 @@ INSTANTIATE_TEST_SUITE_P(
         Tuning{"F 7300001", "RPRT -1\n", 7100000, {7300001}},
         Tuning{"F 0", "RPRT -1\n", 7100000, {0}},
         Tuning{"F 999999999", "RPRT -1\n", 7100000, {999999999}},
-        // Not a frequency the keypad can hold: refused before the panel sees it.
-        Tuning{"F 1000000000", "RPRT -1\n", 7100000, {}},
-        Tuning{"F 999999999.6", "RPRT -1\n", 7100000, {}},
-        Tuning{"F -7040000", "RPRT -1\n", 7100000, {}}, Tuning{"F 1e300", "RPRT -1\n", 7100000, {}},
-        Tuning{"F nan", "RPRT -1\n", 7100000, {}}, Tuning{"F inf", "RPRT -1\n", 7100000, {}},
-        Tuning{"F 0x6b6c00", "RPRT -1\n", 7100000, {}},
+        // Beyond the keypad's nine digits: the panel is asked for the first frequency too high,
+        // whatever was sent, and refuses it with a word on its status line.
+        Tuning{"F 1000000000", "RPRT -1\n", 7100000, {1000000000}},
+        Tuning{"F 999999999.6", "RPRT -1\n", 7100000, {1000000000}},
+        Tuning{"F 1e300", "RPRT -1\n", 7100000, {1000000000}},
+        // Not a frequency at all: refused before the panel sees it.
+        Tuning{"F -7040000", "RPRT -1\n", 7100000, {}}, Tuning{"F nan", "RPRT -1\n", 7100000, {}},
+        Tuning{"F inf", "RPRT -1\n", 7100000, {}}, Tuning{"F 0x6b6c00", "RPRT -1\n", 7100000, {}},
         Tuning{"F 7040000Hz", "RPRT -1\n", 7100000, {}}, Tuning{"F abc", "RPRT -1\n", 7100000, {}},
         Tuning{"F", "RPRT -1\n", 7100000, {}},
         // No VFO mode: a VFO name is no frequency.
@@ -383,6 +385,42 @@ TEST(DumpState, IsProtocolOneWithOneVfoAndNoPttOrSplit)
     EXPECT_EQ(keys["ptt_type"], "0x0");
     EXPECT_EQ(keys["has_get_freq"], "1");
     EXPECT_EQ(keys["has_set_freq"], "1");
+}
+
+// Every mode mask of the state says the modes a client may set with "M", as \dump_caps lists them,
+// in Hamlib's bits (RIG_MODE_* in hamlib/rig.h).
+TEST(DumpState, EveryModeMaskIsTheModesAClientMaySet)
+{
+    const std::map<std::string, unsigned long long> hamlibBits = {
+        {"AM", 1ull << 0},     {"CW", 1ull << 1},       {"USB", 1ull << 2},
+        {"LSB", 1ull << 3},    {"RTTY", 1ull << 4},     {"FM", 1ull << 5},
+        {"WFM", 1ull << 6},    {"CWR", 1ull << 7},      {"RTTYR", 1ull << 8},
+        {"AMS", 1ull << 9},    {"PKTLSB", 1ull << 10},  {"PKTUSB", 1ull << 11},
+        {"PKTFM", 1ull << 12}, {"ECSSUSB", 1ull << 13}, {"ECSSLSB", 1ull << 14}};
+    FakeRig rig;
+    const std::string caps = reply(rig, "\\dump_caps");
+    const auto listAt = caps.find("Mode list: ");
+    ASSERT_NE(listAt, std::string::npos);
+    std::istringstream list(caps.substr(listAt + 11, caps.find('\n', listAt) - listAt - 11));
+    unsigned long long listed = 0;
+    for (std::string mode; list >> mode;) {
+        ASSERT_TRUE(hamlibBits.contains(mode)) << mode;
+        listed |= hamlibBits.at(mode);
+        EXPECT_EQ(reply(rig, "M " + mode + " 0"), "RPRT 0\n") << mode;
+    }
+    ASSERT_NE(listed, 0u);
+
+    DumpStateReader in(reply(rig, "\\dump_state"));
+    for (int header = 0; header < 3; ++header)
+        in.line();
+    const auto receive = in.ranges();
+    ASSERT_EQ(receive.size(), 1u);
+    EXPECT_EQ(receive[0].modes, listed);
+    in.ranges();
+    for (const auto& [modes, step] : in.pairs())
+        EXPECT_EQ(modes, listed) << "tuning step " << step;
+    for (const auto& [modes, width] : in.pairs())
+        EXPECT_EQ(modes, listed) << "filter " << width;
 }
 
 TEST(DumpState, ExtendedWrapsTheSameState)
