@@ -714,6 +714,276 @@ Seine Datei behält ihren bisherigen Inhalt.</translation>
     </message>
 </context>
 <context>
+    <name>orvane::CalibrationAssistant</name>
+    <message>
+        <location filename="../panel/calibration/CalibrationAssistant.cpp" line="+71"/>
+        <source>Calibrate the Reference</source>
+        <translation>Referenz kalibrieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>In use: %1 Hz (nominal %2 Hz). Switch the panel on and connect the card&apos;s output to what you measure with.</source>
+        <translation>In Gebrauch: %1 Hz (Nennwert %2 Hz). Die Frontplatte einschalten und den Ausgang der Karte mit dem Messgerät verbinden.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Counter</source>
+        <translation>&amp;Zähler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Known station</source>
+        <translation>&amp;Bekannter Sender</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;WSJT-X FreqCal</source>
+        <translation>&amp;WSJT-X FreqCal</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+103"/>
+        <source>Put out</source>
+        <translation>Ausgeben</translation>
+    </message>
+    <message>
+        <location line="-100"/>
+        <source>Output (Hz):</source>
+        <translation>Ausgabe (Hz):</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>what the counter shows, in Hz</source>
+        <translation>was der Zähler anzeigt, in Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counter reads (Hz):</source>
+        <translation>Zähler zeigt (Hz):</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Type the output frequency in hertz, above 0.</source>
+        <translation>Bitte die Ausgabefrequenz in Hertz eingeben, größer als 0.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Put out a frequency, read it on a counter to 0.001 Hz and type the reading. A second reading at another frequency checks the first.</source>
+        <translation>Eine Frequenz ausgeben, mit einem Zähler auf 0,001 Hz genau ablesen und den Wert eingeben. Eine zweite Messung auf einer anderen Frequenz prüft die erste.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+108"/>
+        <source>Work out the reference</source>
+        <translation>Referenz berechnen</translation>
+    </message>
+    <message>
+        <location line="-105"/>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Put the frequency out first, then type what the counter reads.</source>
+        <translation>Zuerst die Frequenz ausgeben, dann eingeben, was der Zähler anzeigt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The reading must be a frequency in hertz above 0, like 10000472.980.</source>
+        <translation>Der Messwert muss eine Frequenz in Hertz über 0 sein, etwa 10000472.980 (mit Punkt).</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The second reading gives %1 Hz, %2 ppb from the first.</source>
+        <translation>Die zweite Messung ergibt %1 Hz, %2 ppb gegenüber der ersten.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Listen to the station and to the card together. Put out the station&apos;s frequency and tune in fine steps to zero beat, or type the beat note you hear and which side of the station the card is.</source>
+        <translation>Den Sender und die Karte zusammen hören. Die Frequenz des Senders ausgeben und in feinen Schritten auf Schwebungsnull abstimmen, oder den gehörten Schwebungston eingeben und auf welcher Seite des Senders die Karte liegt.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Another station</source>
+        <translation>Anderer Sender</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Station:</source>
+        <translation>Sender:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Its frequency (Hz):</source>
+        <translation>Seine Frequenz (Hz):</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+41"/>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>Tune:</source>
+        <translation>Abstimmen:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>card above the station</source>
+        <translation>Karte über dem Sender</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>card below the station</source>
+        <translation>Karte unter dem Sender</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Beat note (Hz, 0 at zero beat):</source>
+        <translation>Schwebungston (Hz, 0 bei Schwebungsnull):</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Type the station&apos;s frequency in hertz, above 0.</source>
+        <translation>Bitte die Frequenz des Senders in Hertz eingeben, größer als 0.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Put the station&apos;s frequency out first and tune to it.</source>
+        <translation>Zuerst die Frequenz des Senders ausgeben und darauf abstimmen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The station&apos;s frequency must be above 0 Hz and the beat note 0 Hz or more.</source>
+        <translation>Die Frequenz des Senders muss über 0 Hz liegen und der Schwebungston bei 0 Hz oder mehr.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Run WSJT-X&apos;s FreqCal mode over several stations with the card as its receiver&apos;s oscillator, then read the fmt.all file it wrote. The slope of the offsets against frequency is the reference&apos;s error.</source>
+        <translation>Den FreqCal-Modus von WSJT-X über mehrere Sender laufen lassen, mit der Karte als Oszillator des Empfängers, dann die dabei geschriebene Datei fmt.all einlesen. Die Steigung der Ablagen über der Frequenz ist der Fehler der Referenz.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Choose…</source>
+        <translation>Wählen …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read</source>
+        <translation>Einlesen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>FreqCal measurements</source>
+        <translation>FreqCal-Messungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FreqCal files (*.all);;All (*)</source>
+        <translation>FreqCal-Dateien (*.all);;Alle (*)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>There is no file %1.</source>
+        <translation>Die Datei %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>All the stations are on one frequency; a slope needs two frequencies.</source>
+        <translation>Alle Sender liegen auf einer Frequenz; eine Steigung braucht zwei Frequenzen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 MHz: %2 Hz  </source>
+        <translation>%1 MHz: %2 Hz  </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Slope %1 ± %2 ppm, intercept %3 ± %4 Hz, scatter %5 Hz over %6 stations.
+The intercept is an offset of the receiver (its dial or BFO), not of the reference: it stays with WSJT-X.
+Residuals: %7</source>
+        <translation>Steigung %1 ± %2 ppm, Achsenabschnitt %3 ± %4 Hz, Streuung %5 Hz über %6 Sender.
+Der Achsenabschnitt ist eine Ablage des Empfängers (seiner Skala oder des BFO), nicht der Referenz: Er bleibt bei WSJT-X.
+Residuen: %7</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>That gives a reference of %1 Hz, %2 ppm from the nominal %3 Hz: more than %4 ppm is a misreading, not the crystal. Nothing was changed.</source>
+        <translation>Das ergäbe eine Referenz von %1 Hz, %2 ppm vom Nennwert %3 Hz entfernt: Mehr als %4 ppm ist ein Ablesefehler, nicht der Quarz. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 MHz %2 Hz  </source>
+        <translation>%1 MHz %2 Hz  </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> ± %1 Hz</source>
+        <translation> ± %1 Hz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New reference %1 Hz%2, %3 ppm against the nominal.
+It moves the output by: %4</source>
+        <translation>Neue Referenz %1 Hz%2, %3 ppm gegenüber dem Nennwert.
+Die Ausgabe verschiebt sich um: %4</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CalibrationMenu</name>
+    <message>
+        <location filename="../panel/calibration/CalibrationMenu.cpp" line="+19"/>
+        <source>Calibrate &amp;Reference...</source>
+        <translation>Referenz &amp;kalibrieren …</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The stored reference calibration &quot;%1&quot; is not a frequency within %2 ppm of the %3 Hz clock; the nominal clock is used, and the setting is left as it is.</source>
+        <translation>Die gespeicherte Referenzkalibrierung „%1“ ist keine Frequenz innerhalb von %2 ppm um den Takt von %3 Hz; der Nenntakt wird verwendet, und die Einstellung bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Ref %1%2 ppm</source>
+        <translation>Ref %1%2 ppm</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The reference calibration (%1 Hz) belongs to another crystal and has been removed.</source>
+        <translation>Die Referenzkalibrierung (%1 Hz) gehört zu einem anderen Quarz und wurde entfernt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Reference calibration</source>
+        <translation>Referenzkalibrierung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The reference was measured as %1 Hz on the crystal used before. Is that still the crystal on the card?</source>
+        <translation>Die Referenz wurde mit dem bisherigen Quarz zu %1 Hz gemessen. Ist das noch der Quarz auf der Karte?</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Switch the panel on first: the card is off.</source>
+        <translation>Zuerst die Frontplatte einschalten: Die Karte ist aus.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::ChoiceMenu</name>
     <message>
         <location filename="../panel/model/MenuChoices.h" line="+23"/>
@@ -826,7 +1096,7 @@ Seine Datei behält ihren bisherigen Inhalt.</translation>
         <translation>&amp;Wobbelschritt/1 s</translation>
     </message>
     <message>
-        <location filename="../panel/window/FrontPanel.cpp" line="+304"/>
+        <location filename="../panel/window/FrontPanel.cpp" line="+333"/>
         <source>&amp;Memory Scan Dwell Time</source>
         <translation>&amp;Verweilzeit beim Speicherdurchlauf</translation>
     </message>
@@ -881,9 +1151,43 @@ Seine Datei behält ihren bisherigen Inhalt.</translation>
     </message>
 </context>
 <context>
+    <name>orvane::FitPlot</name>
+    <message>
+        <location filename="../panel/calibration/FitPlot.cpp" line="+13"/>
+        <source>Offsets heard against dial frequency, with the fitted line</source>
+        <translation>Gehörte Ablagen über der Skalenfrequenz, mit der Ausgleichsgeraden</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <location line="+1"/>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>+%1 Hz</source>
+        <translation>+%1 Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>-%1 Hz</source>
+        <translation>-%1 Hz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>0 MHz</source>
+        <translation>0 MHz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+</context>
+<context>
     <name>orvane::FrontPanel</name>
     <message>
-        <location filename="../panel/window/FrontPanel.cpp" line="-239"/>
+        <location filename="../panel/window/FrontPanel.cpp" line="-267"/>
         <source>Standby</source>
         <translation>Standby</translation>
     </message>
@@ -913,12 +1217,12 @@ Seine Datei behält ihren bisherigen Inhalt.</translation>
         <translation>Frequenzversatz</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+87"/>
         <source>No band yet: Band &gt; New creates one</source>
         <translation>Noch kein Band: Band &gt; Neu legt eines an</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+69"/>
         <source>Tuning word</source>
         <translation>Abstimmwort</translation>
     </message>
@@ -1003,7 +1307,7 @@ Seine Datei behält ihren bisherigen Inhalt.</translation>
         <translation>Automatisch minimieren</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>&amp;Sweep</source>
         <translation>&amp;Wobbeln</translation>
     </message>
@@ -1013,7 +1317,7 @@ Seine Datei behält ihren bisherigen Inhalt.</translation>
         <translation>&amp;Bereich</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -1086,12 +1390,17 @@ Seine Datei behält ihren bisherigen Inhalt.</translation>
         <translation>Nicht im Band</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+38"/>
         <source>Not sent to the synthesizer (%1): it keeps its last frequency.</source>
         <translation>Nicht an den Synthesizer gesendet (%1): Er behält seine letzte Frequenz.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+13"/>
+        <source>Not sent to the synthesizer while its port could not be reached: %1 more loads.</source>
+        <translation>Nicht an den Synthesizer gesendet, solange sein Anschluss nicht erreichbar war: %1 weitere Ladevorgänge.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Offset = 0 Hz</source>
         <translation>Versatz = 0 Hz</translation>
     </message>
@@ -1116,7 +1425,7 @@ Seine Datei behält ihren bisherigen Inhalt.</translation>
         <translation> Schritt 10 Hz</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+137"/>
         <source>The frequency does not fit a memory cell; nothing was stored.</source>
         <translation>Die Frequenz passt in keinen Speicherplatz; nichts wurde gespeichert.</translation>
     </message>
@@ -1282,6 +1591,11 @@ Seine Datei behält ihren bisherigen Inhalt.</translation>
         <translation>Jeder Pin kann nur eine Leitung tragen. Bitte die Pinbelegung ändern und erneut versuchen.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Every load needs a pin for %1. Change the pin map and try again.</source>
+        <translation>Jeder Ladevorgang braucht einen Pin für %1. Bitte die Pinbelegung ändern und erneut versuchen.</translation>
+    </message>
+    <message>
         <location line="+32"/>
         <source>In use: the simulated daughtercard, as no parallel port can be used.</source>
         <translation>In Gebrauch: die simulierte Tochterkarte, da kein Parallelport nutzbar ist.</translation>
@@ -1335,12 +1649,12 @@ Seine Datei behält ihren bisherigen Inhalt.</translation>
         <translation>Nicht eingeschaltet (%1): Die Karte wurde nicht erreicht.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Power on</source>
         <translation>Eingeschaltet</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Power off</source>
         <translation>Ausgeschaltet</translation>
     </message>
@@ -1541,7 +1855,7 @@ Der Wobbelbereich bleibt unverändert.</translation>
 <context>
     <name>orvane::RemoteTuning</name>
     <message>
-        <location filename="../panel/units/RemoteTuning.cpp" line="+30"/>
+        <location filename="../panel/units/RemoteTuning.cpp" line="+31"/>
         <source>the panel is switched off</source>
         <translation>die Frontplatte ist ausgeschaltet</translation>
     </message>
@@ -1571,12 +1885,27 @@ Der Wobbelbereich bleibt unverändert.</translation>
         <translation>V&gt;M wählt einen Speicherplatz</translation>
     </message>
     <message>
-        <location line="+69"/>
-        <source>Station software&apos;s %1 Hz waits: an entry is being typed</source>
-        <translation>%1 Hz der Stationssoftware warten: eine Eingabe wird getippt</translation>
+        <location line="+65"/>
+        <source>more than %1</source>
+        <translation>mehr als %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>the display has nine digits</source>
+        <translation>die Anzeige hat neun Stellen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>you switched off; press PWR to let it tune</source>
+        <translation>von Hand ausgeschaltet; PWR drücken, damit sie abstimmen darf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Station software&apos;s %1 Hz refused while you type; ENTER or CLR lets it tune</source>
+        <translation>%1 Hz der Stationssoftware abgewiesen, während getippt wird; ENTER oder CLR lässt sie abstimmen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>it is outside the active band</source>
         <translation>sie liegt außerhalb des aktiven Bandes</translation>
     </message>
@@ -1584,6 +1913,16 @@ Der Wobbelbereich bleibt unverändert.</translation>
         <location line="+10"/>
         <source>no stored band holds it</source>
         <translation>kein gespeichertes Band enthält sie</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the card cannot be reached (%1)</source>
+        <translation>die Karte ist nicht erreichbar (%1)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the card cannot make it (%1)</source>
+        <translation>die Karte kann sie nicht erzeugen (%1)</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1601,7 +1940,7 @@ Der Wobbelbereich bleibt unverändert.</translation>
         <translation>Band %1 (%2) geladen: Die Stationssoftware stimmte auf %3 Hz ab.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Station software asked for %1 Hz: %2</source>
         <translation>Die Stationssoftware wollte %1 Hz: %2</translation>
     </message>
@@ -1609,7 +1948,7 @@ Der Wobbelbereich bleibt unverändert.</translation>
 <context>
     <name>orvane::ScanUnit</name>
     <message>
-        <location filename="../panel/units/ScanUnit.cpp" line="+38"/>
+        <location filename="../panel/units/ScanUnit.cpp" line="+37"/>
         <source>Scanning memory</source>
         <translation>Speicherdurchlauf</translation>
     </message>
@@ -1618,11 +1957,16 @@ Der Wobbelbereich bleibt unverändert.</translation>
         <source>Scan stopped</source>
         <translation>Durchlauf angehalten</translation>
     </message>
+    <message>
+        <location line="+27"/>
+        <source>Scan stands still: dwell time 0 ms. Choose one in Program &gt; Memory Scan Dwell Time.</source>
+        <translation>Der Durchlauf steht: Verweilzeit 0 ms. Eine unter Programm &gt; Verweilzeit beim Speicherdurchlauf wählen.</translation>
+    </message>
 </context>
 <context>
     <name>orvane::SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+199"/>
+        <location filename="../settings/SettingsStore.cpp" line="+210"/>
         <source>Orvane runs on with default settings where needed, and changes made now may not be kept.</source>
         <translation>Orvane läuft wo nötig mit Standardeinstellungen weiter; jetzt vorgenommene Änderungen werden womöglich nicht behalten.</translation>
     </message>
@@ -1653,7 +1997,7 @@ Der Wobbelbereich bleibt unverändert.</translation>
 <context>
     <name>orvane::SweepUnit</name>
     <message>
-        <location filename="../panel/units/SweepUnit.cpp" line="+65"/>
+        <location filename="../panel/units/SweepUnit.cpp" line="+67"/>
         <source>Sweeping</source>
         <translation>Wobbeln</translation>
     </message>
@@ -1662,11 +2006,16 @@ Der Wobbelbereich bleibt unverändert.</translation>
         <source>Sweep stopped</source>
         <translation>Wobbeln angehalten</translation>
     </message>
+    <message>
+        <location line="+16"/>
+        <source>Sweep stands still: rate 0 ms a step. Choose one in Program &gt; Sweep &gt; Rate.</source>
+        <translation>Das Wobbeln steht: Takt 0 ms je Schritt. Einen unter Programm &gt; Wobbeln &gt; Takt wählen.</translation>
+    </message>
 </context>
 <context>
     <name>orvane::SynthConfigMenus</name>
     <message>
-        <location filename="../panel/menus/SynthConfigMenus.cpp" line="+33"/>
+        <location filename="../panel/menus/SynthConfigMenus.cpp" line="+35"/>
         <source>&amp;Port</source>
         <translation>&amp;Anschluss</translation>
     </message>
@@ -1696,9 +2045,9 @@ Der Wobbelbereich bleibt unverändert.</translation>
         <translation>A&amp;usgabemodus</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Enter a crystal frequency above 0 MHz.</source>
-        <translation>Bitte eine Quarzfrequenz über 0 MHz eingeben.</translation>
+        <location line="+96"/>
+        <source>Enter a crystal frequency above 0 MHz that gives a clock of at most %1 MHz.</source>
+        <translation>Bitte eine Quarzfrequenz über 0 MHz eingeben, die einen Takt von höchstens %1 MHz ergibt.</translation>
     </message>
 </context>
 </TS>
