@@ -100,9 +100,9 @@ std::string formatGrouped(std::int64_t value)
     return value < 0 ? "-" + digits : digits;
 }
 
-std::string activatedOffsetText(bool offsetOn, std::int32_t offset)
+std::string activatedOffsetFigure(bool offsetOn, std::int32_t offset)
 {
-    return offsetOn ? "Offset " + formatGrouped(offset) + " Hz" : "Offset 0 Hz";
+    return offsetOn ? formatGrouped(offset) : "0";
 }
 
 } // namespace orvane

@@ -51,8 +51,8 @@ std::optional<std::int32_t> toHertz(double hertz);
 // kept, and an empty text for 0.
 std::string formatGrouped(std::int64_t value);
 
-// The offset line a band activation writes: "Offset 455,000 Hz", "Offset -455,000 Hz",
-// "Offset  Hz" for a checked offset of 0, "Offset 0 Hz" when the offset is off.
-std::string activatedOffsetText(bool offsetOn, std::int32_t offset);
+// The figure of the offset line a band activation writes ("Offset %1 Hz"): "455,000",
+// "-455,000", an empty text for a checked offset of 0, "0" when the offset is off.
+std::string activatedOffsetFigure(bool offsetOn, std::int32_t offset);
 
 } // namespace orvane

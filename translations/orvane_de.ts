@@ -1041,27 +1041,27 @@ Die Ausgabe verschiebt sich um: %4</translation>
         <translation>&amp;1 Hz</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;10 Hz</source>
         <translation>1&amp;0 Hz</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;100 Hz</source>
         <translation>10&amp;0 Hz</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;1 kHz</source>
         <translation>1 &amp;kHz</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;10 kHz</source>
         <translation>10 k&amp;Hz</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;100 kHz</source>
         <translation>100 kH&amp;z</translation>
     </message>
@@ -1071,12 +1071,12 @@ Die Ausgabe verschiebt sich um: %4</translation>
         <translation>&amp;Wobbelschritt/1 ms</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Sweep Step/10 msec</source>
         <translation>&amp;Wobbelschritt/10 ms</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Sweep Step/100 msec</source>
         <translation>&amp;Wobbelschritt/100 ms</translation>
     </message>
@@ -1428,6 +1428,11 @@ Die Ausgabe verschiebt sich um: %4</translation>
         <location line="+137"/>
         <source>The frequency does not fit a memory cell; nothing was stored.</source>
         <translation>Die Frequenz passt in keinen Speicherplatz; nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Offset %1 Hz</source>
+        <translation>Versatz %1 Hz</translation>
     </message>
 </context>
 <context>
@@ -1997,7 +2002,7 @@ Der Wobbelbereich bleibt unverändert.</translation>
 <context>
     <name>orvane::SweepUnit</name>
     <message>
-        <location filename="../panel/units/SweepUnit.cpp" line="+67"/>
+        <location filename="../panel/units/SweepUnit.cpp" line="+66"/>
         <source>Sweeping</source>
         <translation>Wobbeln</translation>
     </message>
@@ -2010,6 +2015,66 @@ Der Wobbelbereich bleibt unverändert.</translation>
         <location line="+16"/>
         <source>Sweep stands still: rate 0 ms a step. Choose one in Program &gt; Sweep &gt; Rate.</source>
         <translation>Das Wobbeln steht: Takt 0 ms je Schritt. Einen unter Programm &gt; Wobbeln &gt; Takt wählen.</translation>
+    </message>
+    <message>
+        <location filename="../panel/model/MenuChoices.h" line="-25"/>
+        <source>Sweep 1 Hz</source>
+        <translation>Wobbeln 1 Hz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sweep 10 Hz</source>
+        <translation>Wobbeln 10 Hz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sweep 100 Hz</source>
+        <translation>Wobbeln 100 Hz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sweep 1 kHz</source>
+        <translation>Wobbeln 1 kHz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sweep 10 kHz</source>
+        <translation>Wobbeln 10 kHz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sweep 100 kHz</source>
+        <translation>Wobbeln 100 kHz</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>/msec</source>
+        <translation>/ms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>/10 msec</source>
+        <translation>/10 ms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>/100 msec</source>
+        <translation>/100 ms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>/250 msec</source>
+        <translation>/250 ms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>/500 msec</source>
+        <translation>/500 ms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>/Sec</source>
+        <translation>/s</translation>
     </message>
 </context>
 <context>
@@ -2045,9 +2110,24 @@ Der Wobbelbereich bleibt unverändert.</translation>
         <translation>A&amp;usgabemodus</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>Enter a crystal frequency above 0 MHz that gives a clock of at most %1 MHz.</source>
         <translation>Bitte eine Quarzfrequenz über 0 MHz eingeben, die einen Takt von höchstens %1 MHz ergibt.</translation>
+    </message>
+    <message>
+        <location filename="../panel/model/SynthConfigMenu.cpp" line="+16"/>
+        <source>Custom Frequency</source>
+        <translation>Eigene Frequenz</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Standard 100 MHz</source>
+        <translation>Standard 100 MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard 30 MHz</source>
+        <translation>Standard 30 MHz</translation>
     </message>
 </context>
 </TS>

@@ -118,8 +118,9 @@ void SynthConfigMenus::showMenuState()
     m_9851Item->setChecked(!m_model.config().is9850);
     m_standardItem->setChecked(s.standardChecked);
     m_customItem->setChecked(s.customChecked);
-    m_standardItem->setText(QString::fromStdString(s.standardCaption));
-    m_customItem->setText(QString::fromStdString(s.customCaption));
+    // The model's own captions are in the catalogue; one with the typed crystal shows as it is.
+    m_standardItem->setText(tr(s.standardCaption.c_str()));
+    m_customItem->setText(tr(s.customCaption.c_str()));
 }
 
 void SynthConfigMenus::setAdapterInUse(bool inUse)

@@ -10,7 +10,7 @@ namespace orvane {
 
 // One item of a menu that chooses a value (scan dwell, sweep step, sweep rate): its name and
 // caption, its value, and for the sweep's the words it puts into SweepBox ("Sweep 1 Hz" followed
-// by "/msec" reads Sweep 1 Hz/msec).
+// by "/msec" reads Sweep 1 Hz/msec), translated there in the sweep unit's context.
 struct MenuChoice {
     const char* item;
     const char* caption;
@@ -34,26 +34,34 @@ inline constexpr std::array<MenuChoice, 10> kScanDwells = {{
 
 // Program > Sweep > Step: hertz a step.
 inline constexpr std::array<MenuChoice, 6> kSweepSteps = {{
-    {"mnuSweep1Hz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&1 Hz"), 1, "Sweep 1 Hz"},
-    {"mnuSweep10Hz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&10 Hz"), 10, "Sweep 10 Hz"},
-    {"mnuSweep100Hz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&100 Hz"), 100, "Sweep 100 Hz"},
-    {"mnuSweep1Khz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&1 kHz"), 1000, "Sweep 1 kHz"},
-    {"mnuSweep10Khz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&10 kHz"), 10000, "Sweep 10 kHz"},
+    {"mnuSweep1Hz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&1 Hz"), 1,
+     QT_TRANSLATE_NOOP("orvane::SweepUnit", "Sweep 1 Hz")},
+    {"mnuSweep10Hz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&10 Hz"), 10,
+     QT_TRANSLATE_NOOP("orvane::SweepUnit", "Sweep 10 Hz")},
+    {"mnuSweep100Hz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&100 Hz"), 100,
+     QT_TRANSLATE_NOOP("orvane::SweepUnit", "Sweep 100 Hz")},
+    {"mnuSweep1Khz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&1 kHz"), 1000,
+     QT_TRANSLATE_NOOP("orvane::SweepUnit", "Sweep 1 kHz")},
+    {"mnuSweep10Khz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&10 kHz"), 10000,
+     QT_TRANSLATE_NOOP("orvane::SweepUnit", "Sweep 10 kHz")},
     {"mnuSweep100Khz", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&100 kHz"), 100000,
-     "Sweep 100 kHz"},
+     QT_TRANSLATE_NOOP("orvane::SweepUnit", "Sweep 100 kHz")},
 }};
 
 // Program > Sweep > Rate: milliseconds between steps.
 inline constexpr std::array<MenuChoice, 6> kSweepRates = {{
-    {"mnuStep1ms", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Sweep Step/1 msec"), 1, "/msec"},
-    {"mnuStep10ms", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Sweep Step/10 msec"), 10, "/10 msec"},
+    {"mnuStep1ms", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Sweep Step/1 msec"), 1,
+     QT_TRANSLATE_NOOP("orvane::SweepUnit", "/msec")},
+    {"mnuStep10ms", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Sweep Step/10 msec"), 10,
+     QT_TRANSLATE_NOOP("orvane::SweepUnit", "/10 msec")},
     {"mnuStep100ms", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Sweep Step/100 msec"), 100,
-     "/100 msec"},
+     QT_TRANSLATE_NOOP("orvane::SweepUnit", "/100 msec")},
     {"mnuStep250ms", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Sweep Step/250 msec"), 250,
-     "/250 msec"},
+     QT_TRANSLATE_NOOP("orvane::SweepUnit", "/250 msec")},
     {"mnuStep500ms", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Sweep Step/500 msec"), 500,
-     "/500 msec"},
-    {"mnuStepSec", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Sweep Step/1 sec"), 1000, "/Sec"},
+     QT_TRANSLATE_NOOP("orvane::SweepUnit", "/500 msec")},
+    {"mnuStepSec", QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Sweep Step/1 sec"), 1000,
+     QT_TRANSLATE_NOOP("orvane::SweepUnit", "/Sec")},
 }};
 
 // The SweepBox words for a value; empty for a stored value that is not on the menu.

@@ -188,8 +188,9 @@ void PanelModel::setSweepRange(std::int32_t start, std::int32_t end)
 
 void PanelModel::showActivatedOffset()
 {
-    setAreaText(TextArea::OffsetBox, QString::fromStdString(activatedOffsetText(
-                                         m_band.bandOffsetOn, m_band.bandOffset)));
+    setAreaText(TextArea::OffsetBox, tr("Offset %1 Hz")
+                                         .arg(QString::fromStdString(activatedOffsetFigure(
+                                             m_band.bandOffsetOn, m_band.bandOffset))));
 }
 
 void PanelModel::activateEditedBand(const EditedBandActivation& edited)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SynthConfigMenu.h"
 
+#include <QtGlobal>
 #include <algorithm>
 
 namespace orvane {
@@ -10,7 +11,15 @@ namespace {
 constexpr float kStandardClock9850 = 100.0f;
 constexpr float kStandardClock9851 = 180.0f; // 30 MHz crystal, 6x multiplier on
 constexpr int kPllFactor = 6;
-constexpr std::string_view kCustomFrequency = "Custom Frequency";
+// The menu shows these through the translation of its own context.
+constexpr std::string_view kCustomFrequency =
+    QT_TRANSLATE_NOOP("orvane::SynthConfigMenus", "Custom Frequency");
+
+const char* standardCaption(bool is9850)
+{
+    return is9850 ? QT_TRANSLATE_NOOP("orvane::SynthConfigMenus", "Standard 100 MHz")
+                  : QT_TRANSLATE_NOOP("orvane::SynthConfigMenus", "Standard 30 MHz");
+}
 
 template <typename Item, typename Value, std::size_t N>
 std::optional<Item> itemFor(const std::array<Value, N>& values, Value value)
@@ -66,7 +75,7 @@ void SynthConfigMenu::restore(const StoredSynthSettings& stored)
         usableClock(stored.clockFreq) ? stored.clockFreq : StoredSynthSettings{}.clockFreq;
 
     m_config.is9850 = stored.is9850;
-    m_state.standardCaption = stored.is9850 ? "Standard 100 MHz" : "Standard 30 MHz";
+    m_state.standardCaption = standardCaption(stored.is9850);
     m_state.standardChecked = true;
     m_state.customChecked = false;
     m_state.pllOptionsEnabled = !stored.is9850;
@@ -120,7 +129,7 @@ void SynthConfigMenu::selectChip(bool is9850)
 {
     // The custom-clock flag stays as it was: only the Standard item and Save change it.
     m_config.is9850 = is9850;
-    m_state.standardCaption = is9850 ? "Standard 100 MHz" : "Standard 30 MHz";
+    m_state.standardCaption = standardCaption(is9850);
     if (!is9850)
         m_state.pllOptionsEnabled = true;
     useStandardClock();

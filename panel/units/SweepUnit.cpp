@@ -4,7 +4,6 @@
 #include "panel/model/MenuChoices.h"
 #include "panel/model/PanelModel.h"
 #include "panel/model/SweepSequence.h"
-#include "toolkit/Latin1.h"
 #include "toolkit/Timer.h"
 
 #include <QCoreApplication>
@@ -197,8 +196,11 @@ void SweepUnit::setRate(int milliseconds)
 void SweepUnit::showCaption()
 {
     const PanelState& s = m_model.state();
+    const auto translated = [](const std::string& words) {
+        return QCoreApplication::translate("orvane::SweepUnit", words.c_str());
+    };
     m_model.setAreaText(TextArea::SweepBox,
-                        fromLatin1(s.sweepStepCaption) + fromLatin1(s.sweepRateCaption));
+                        translated(s.sweepStepCaption) + translated(s.sweepRateCaption));
 }
 
 bool SweepUnit::stepPending() const

@@ -103,10 +103,10 @@ TEST(NumberText, GroupsInThreesLikeTheHashPattern)
     EXPECT_EQ(formatGrouped(std::numeric_limits<std::int64_t>::min()),
               "-9,223,372,036,854,775,808");
 
-    EXPECT_EQ(activatedOffsetText(true, 455000), "Offset 455,000 Hz");
-    EXPECT_EQ(activatedOffsetText(true, -455000), "Offset -455,000 Hz");
-    EXPECT_EQ(activatedOffsetText(true, 0), "Offset  Hz");
-    EXPECT_EQ(activatedOffsetText(false, -455000), "Offset 0 Hz");
+    EXPECT_EQ(activatedOffsetFigure(true, 455000), "455,000");
+    EXPECT_EQ(activatedOffsetFigure(true, -455000), "-455,000");
+    EXPECT_EQ(activatedOffsetFigure(true, 0), "");
+    EXPECT_EQ(activatedOffsetFigure(false, -455000), "0");
 }
 
 } // namespace

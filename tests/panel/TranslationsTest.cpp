@@ -87,14 +87,8 @@ TEST_F(Translations, TheGermanWindowLeavesOnlyTheKeysCaptionsInEnglish)
         << "the same controls in both";
     // What may read the same in both: the keys' captions as printed on the hardware, numbers,
     // units, port and chip names (no word of small letters), and the words German shares.
-    // Still written by the panel model without a translation: its offset and sweep captions
-    // and the reference oscillator's menu entries. Named here so that no other text slips by.
-    const QStringList modelTexts = {"Offset 0 Hz", "Sweep 1 Hz/msec", "Standard 100 MHz",
-                                    "Custom Frequency"};
-    const auto sharedByBoth = [&](QString text) {
-        if (modelTexts.contains(text))
-            return true;
-        for (const char* word : {"Orvane", "Standby", "Band"})
+    const auto sharedByBoth = [](QString text) {
+        for (const char* word : {"Orvane", "Standby", "Standard", "Band"})
             text.remove(QLatin1String(word));
         return !text.contains(QRegularExpression(QStringLiteral("[a-z]{3,}")));
     };
