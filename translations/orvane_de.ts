@@ -1434,6 +1434,36 @@ Die Ausgabe verschiebt sich um: %4</translation>
         <source>Offset %1 Hz</source>
         <translation>Versatz %1 Hz</translation>
     </message>
+    <message>
+        <location filename="../panel/model/StepTable.h" line="+19"/>
+        <source>Step 10 Hz</source>
+        <translation>Schritt 10 Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step 100 Hz</source>
+        <translation>Schritt 100 Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step 1 kHz</source>
+        <translation>Schritt 1 kHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step 10 kHz</source>
+        <translation>Schritt 10 kHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step 100 kHz</source>
+        <translation>Schritt 100 kHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step 1 MHz</source>
+        <translation>Schritt 1 MHz</translation>
+    </message>
 </context>
 <context>
     <name>orvane::PanelWindow</name>

@@ -120,7 +120,7 @@ void PanelModel::setStep(int stepIndex)
     if (const auto step = tuningStep(stepIndex)) {
         m_state.stepSize = step->size;
         m_state.stepCaption = std::string(step->caption);
-        setAreaText(TextArea::StepBox, QString::fromStdString(m_state.stepCaption));
+        setAreaText(TextArea::StepBox, tr(m_state.stepCaption.c_str()));
     }
 }
 

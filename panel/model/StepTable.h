@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -13,14 +14,14 @@ struct TuningStep {
     std::string_view caption;
 };
 
-// StepIndex 1..6.
+// StepIndex 1..6; the captions are shown through the panel model's translation.
 inline constexpr std::array<TuningStep, 6> kTuningSteps = {{
-    {10, "Step 10 Hz"},
-    {100, "Step 100 Hz"},
-    {1000, "Step 1 kHz"},
-    {10000, "Step 10 kHz"},
-    {100000, "Step 100 kHz"},
-    {1000000, "Step 1 MHz"},
+    {10, QT_TRANSLATE_NOOP("orvane::PanelModel", "Step 10 Hz")},
+    {100, QT_TRANSLATE_NOOP("orvane::PanelModel", "Step 100 Hz")},
+    {1000, QT_TRANSLATE_NOOP("orvane::PanelModel", "Step 1 kHz")},
+    {10000, QT_TRANSLATE_NOOP("orvane::PanelModel", "Step 10 kHz")},
+    {100000, QT_TRANSLATE_NOOP("orvane::PanelModel", "Step 100 kHz")},
+    {1000000, QT_TRANSLATE_NOOP("orvane::PanelModel", "Step 1 MHz")},
 }};
 
 inline std::optional<TuningStep> tuningStep(int stepIndex)

@@ -71,6 +71,10 @@ protected:
         installTranslations(QLocale(QString::fromLatin1(locale)), {ORVANE_BUILT_TRANSLATIONS});
         start();
         auto texts = windowTexts();
+        // Switching on writes the step, offset and band captions afresh.
+        switchOn();
+        for (auto& [where, text] : windowTexts())
+            texts[QStringLiteral("on: ") + where] = text;
         panel.reset();
         return texts;
     }
