@@ -23,7 +23,8 @@ inline const QRect kThousandsComma = twipsRect(4670, 1980, 120, 140); // CommaBo
 
 inline const QRect kStandByBox = twipsRect(2000, 720, 1300, 345);
 inline const QRect kSweepBox = twipsRect(2000, 720, 3500, 345);
-inline const QRect kStepBox = twipsRect(4320, 720, 1710, 345);
+// Right-aligned: it reaches left as far as the standby box allows, for the longer captions.
+inline const QRect kStepBox = twipsRect(3600, 720, 2430, 345);
 inline const QRect kOverUnderFlowBox = twipsRect(2760, 1080, 1750, 345);
 inline const QRect kMemoryBox = twipsRect(4920, 2390, 1110, 345);
 inline const QRect kOffsetBox = twipsRect(1960, 2390, 2920, 345);
