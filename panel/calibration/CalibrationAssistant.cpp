@@ -117,7 +117,8 @@ void CalibrationAssistant::addReadingRow(QWidget* page, Reading& row, const QStr
 {
     auto* form = static_cast<QFormLayout*>(page->layout());
     auto* line = new QHBoxLayout;
-    row.frequency = namedEdit(page, qPrintable(name + "Frequency"), QString::number(defaultHz));
+    row.frequency =
+        namedEdit(page, qPrintable(name + "Frequency"), QString::number(defaultHz, 'f', 0));
     QPushButton* putOut = namedButton(page, qPrintable(name + "PutOut"), tr("Put out"));
     line->addWidget(row.frequency);
     line->addWidget(putOut);

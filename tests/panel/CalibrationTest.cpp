@@ -86,6 +86,9 @@ TEST_F(CalibrationTest, ACounterReadingIsSavedAppliedShownAndKeptAcrossARestart)
     EXPECT_FALSE(mark()->isVisible());
 
     CalibrationAssistant& assistant = openAssistant();
+    // The output fields read as a person types a frequency, not as 1e+07.
+    EXPECT_EQ(in<QLineEdit>(assistant, "CounterFrequency")->text(), "10000000");
+    EXPECT_EQ(in<QLineEdit>(assistant, "CheckFrequency")->text(), "20000000");
     push(assistant, "CounterPutOut");
     EXPECT_NEAR(madeHz(), 10e6 * (1 + 47.3e-6), 1.0) << "10 MHz is the default";
     typeInto(assistant, "CounterReading", millihertz(madeHz()));

@@ -199,8 +199,9 @@ TEST_F(StoredValues, AnUnusableStoredValueIsNamedOnceAndNoLoadIsEverWrong)
             const double shownMHz = display() / 1e6;
             const double word = tuningWord(shownMHz, config.outputMultiplier, config.refClockMHz);
             if (refusalFor(shownMHz, word, config.refClockMHz) == LoadRefusal::None) {
-                if (shownMHz > 0)
+                if (shownMHz > 0) {
                     EXPECT_NE(card.tuningWord(), 0u);
+                }
                 EXPECT_EQ(card.tuningWord(), static_cast<std::uint32_t>(word));
             }
 

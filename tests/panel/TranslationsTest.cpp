@@ -106,11 +106,13 @@ TEST_F(Translations, TheGermanWindowLeavesOnlyTheKeysCaptionsInEnglish)
             EXPECT_TRUE(sharedByBoth(text)) << "untranslated: " << text.toStdString();
     }
     EXPECT_GT(translated, 50);
-    for (const auto& [where, text] : german)
+    for (const auto& [where, text] : german) {
         if (where.endsWith(QStringLiteral(" PwrButton text")) ||
-            where.endsWith(QStringLiteral(" ScanButton text")))
+            where.endsWith(QStringLiteral(" ScanButton text"))) {
             EXPECT_TRUE(text == "PWR" || text == "SCAN\nMEM" || text == "SCAN MEM")
                 << "as the hardware prints it: " << text.toStdString();
+        }
+    }
 }
 
 TEST_F(Translations, QtsOwnButtonsSpeakTheLanguageToo)
