@@ -90,12 +90,8 @@ Outcome calibrateAndSweep(Calibration how)
     }
     case Calibration::FreqCal: {
         const FreqCalReading run = readFreqCal(freqCalRun(card));
-        std::vector<double> x;
-        std::vector<double> y;
-        for (const FreqCalStation& station : run.stations) {
-            x.push_back(station.dialMHz);
-            y.push_back(station.offsetHz);
-        }
+        const std::vector<double> x = run.dialsMHz();
+        const std::vector<double> y = run.offsetsHz();
         const auto fit = fitLine(x, y);
         if (!fit)
             return outcome;

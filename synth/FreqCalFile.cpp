@@ -129,4 +129,20 @@ FreqCalReading readFreqCal(std::string_view text)
     return reading;
 }
 
+std::vector<double> FreqCalReading::dialsMHz() const
+{
+    std::vector<double> dials;
+    for (const FreqCalStation& station : stations)
+        dials.push_back(station.dialMHz);
+    return dials;
+}
+
+std::vector<double> FreqCalReading::offsetsHz() const
+{
+    std::vector<double> offsets;
+    for (const FreqCalStation& station : stations)
+        offsets.push_back(station.offsetHz);
+    return offsets;
+}
+
 } // namespace orvane

@@ -20,6 +20,9 @@ struct FreqCalReading {
     std::vector<FreqCalStation> stations;
     std::string error; // empty when the file could be used
     bool ok() const { return error.empty(); }
+    // The points of the offset-against-frequency line, station by station.
+    std::vector<double> dialsMHz() const;
+    std::vector<double> offsetsHz() const;
 };
 
 // The measurement file WSJT-X's FreqCal mode writes (fmt.all): one measurement a line,

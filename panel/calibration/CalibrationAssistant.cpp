@@ -349,12 +349,8 @@ void CalibrationAssistant::readFreqCal()
         refuse(QString::fromStdString(reading.error));
         return;
     }
-    std::vector<double> x;
-    std::vector<double> y;
-    for (const FreqCalStation& station : reading.stations) {
-        x.push_back(station.dialMHz);
-        y.push_back(station.offsetHz);
-    }
+    const std::vector<double> x = reading.dialsMHz();
+    const std::vector<double> y = reading.offsetsHz();
     const auto fit = fitLine(x, y);
     if (!fit) {
         refuse(tr("All the stations are on one frequency; a slope needs two frequencies."));
