@@ -3,7 +3,6 @@
 
 #include "TraceFile.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,8 +13,6 @@ constexpr std::uint8_t kSerialData = 0x01;
 constexpr std::uint8_t kWordClock = 0x02;
 constexpr std::uint8_t kFrequencyUpdate = 0x04;
 constexpr std::uint64_t kWordMask = (std::uint64_t{1} << 40) - 1;
-constexpr double kTwoPow32 = 4294967296.0;
-const auto kProgramStart = std::chrono::steady_clock::now();
 } // namespace
 
 void SimulatedCard::writeData(std::uint8_t value)
@@ -52,10 +49,7 @@ void SimulatedCard::writeControl(std::uint8_t value)
 
 double SimulatedCard::outputMHz(double crystalMHz) const
 {
-    if (!m_powered)
-        return 0.0;
-    const double clock = sixTimesMultiplier() ? crystalMHz * 6.0 : crystalMHz;
-    return tuningWord() * clock / kTwoPow32;
+    return simulatedOutputHz(*this, crystalMHz * 1e6) / 1e6;
 }
 
 SimCardSetup SimCardSetup::fromEnvironment(const PortNotice& notice)
@@ -97,10 +91,7 @@ void SimPortIo::out32(std::uint16_t port, std::uint8_t value)
         const int loads = target.loads();
         target.writeData(value);
         if (m_log && target.loads() != loads) {
-            const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
-                                    std::chrono::steady_clock::now() - kProgramStart)
-                                    .count();
-            m_log->append(std::to_string(micros) + " output " +
+            m_log->append(std::to_string(microsSinceProgramStart()) + " output " +
                           outputText(simulatedOutputHz(target, m_setup.referenceHz)) + " Hz\n");
             m_log->flush();
         }

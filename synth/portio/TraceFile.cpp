@@ -9,6 +9,22 @@
 namespace orvane {
 
 namespace {
+const auto kProgramStart = std::chrono::steady_clock::now();
+} // namespace
+
+std::chrono::steady_clock::time_point programStart()
+{
+    return kProgramStart;
+}
+
+long long microsSinceProgramStart()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                 kProgramStart)
+        .count();
+}
+
+namespace {
 constexpr std::size_t kFlushThreshold = 64 * 1024;
 }
 

@@ -4,10 +4,17 @@
 #include "CrashSwitchOff.h"
 #include "PortIo.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
 namespace orvane {
+
+// The moment the program's static objects were built, as close to "program start" as a trace
+// needs, and the microseconds since then that begin every line of the port trace and of the
+// simulated card's log, so the two can be read side by side.
+std::chrono::steady_clock::time_point programStart();
+long long microsSinceProgramStart();
 
 // The file a port trace goes to: text is collected in memory and reaches the file at flush(),
 // which the programs call at the end of every event, so another process can follow it while the

@@ -6,10 +6,6 @@
 namespace orvane {
 
 namespace {
-// Taken while the program's static objects are built, which is as close to "program start" as
-// the trace needs.
-const auto kProgramStart = std::chrono::steady_clock::now();
-
 // The same line as trace() makes, from inside a signal handler.
 void traceCrashWrite(const crash::Sink& sink, std::uint16_t port, std::uint8_t value)
 {
@@ -32,16 +28,13 @@ TracePortIo::TracePortIo(std::unique_ptr<PortIo> inner, const std::string& path,
 {
     // steady_clock is the monotonic clock the handler reads.
     traceCrashes(traceCrashWrite, std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                      kProgramStart.time_since_epoch())
+                                      programStart().time_since_epoch())
                                       .count());
 }
 
 void TracePortIo::trace(std::uint16_t port, std::uint8_t value)
 {
-    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
-                            std::chrono::steady_clock::now() - kProgramStart)
-                            .count();
-    file().append(std::to_string(micros) + ' ' + std::to_string(port) + ' ' +
+    file().append(std::to_string(microsSinceProgramStart()) + ' ' + std::to_string(port) + ' ' +
                   std::to_string(value) + '\n');
 }
 
