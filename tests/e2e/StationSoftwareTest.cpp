@@ -39,16 +39,14 @@ class StationSoftware : public testing::Test {
 protected:
     void SetUp() override
     {
-        const fs::path data = dir.path / "data" / "Orvane";
-        ASSERT_EQ(writeBandFile(bandFilePath(data, 1), band(1, "40m", 7000000, 7300000)), "");
-        ASSERT_EQ(writeBandFile(bandFilePath(data, 3), band(3, "20m", 14000000, 14350000)), "");
-        SettingsStore settings(dir.path / "config" / "Orvane" / "Orvane.conf",
-                               [](const std::string&) {});
-        settings.write("Last_Frequency", "7040000");
-        settings.write("App_Number", "1");
-        settings.write("AutoHide", "False");
-        settings.write("Remote_Enabled", "True");
-        settings.write("Remote_Port", std::to_string(port));
+        writePanelHome(dir.path, {{"Last_Frequency", "7040000"},
+                                  {"App_Number", "1"},
+                                  {"AutoHide", "False"},
+                                  {"Remote_Enabled", "True"},
+                                  {"Remote_Port", std::to_string(port)}});
+        ASSERT_EQ(writeBandFile(bandFilePath(dir.path / "data" / "Orvane", 3),
+                                band(3, "20m", 14000000, 14350000)),
+                  "");
     }
 
     // Waits for the start-up strobe's `traced` writes: the program is up, and serves once its
@@ -60,8 +58,7 @@ protected:
     }
     void setting(const std::string& key, const std::string& value)
     {
-        SettingsStore(dir.path / "config" / "Orvane" / "Orvane.conf", [](const std::string&) {
-        }).write(key, value);
+        SettingsStore(settingsFile(dir.path), [](const std::string&) {}).write(key, value);
     }
     // PWR from the client's side, and the power-on load half a second later.
     void switchOn()

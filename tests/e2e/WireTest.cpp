@@ -4,8 +4,6 @@
 // what reaches the card is decoded from the device's lines by the emulation's one decoder.
 
 #include "Program.h"
-#include "bands/BandFiles.h"
-#include "settings/SettingsStore.h"
 #include "synth/TuningWord.h"
 #include "tests/support/TempDir.h"
 
@@ -97,16 +95,13 @@ class Wire : public testing::Test {
 protected:
     void SetUp() override
     {
-        write40mBand(dir.path);
-        SettingsStore settings(dir.path / "config" / "Orvane" / "Orvane.conf",
-                               [](const std::string&) {});
-        settings.write("App_Number", "1");
-        settings.write("Last_Frequency", "7000000");
-        settings.write("AutoHide", "False");
-        settings.write("Remote_Enabled", "True");
-        settings.write("Remote_Port", std::to_string(remotePort));
-        settings.write("SweepStep", "1"); // 1 Hz
-        settings.write("SweepTime", "1"); // every millisecond
+        writePanelHome(dir.path, {{"App_Number", "1"},
+                                  {"Last_Frequency", "7000000"},
+                                  {"AutoHide", "False"},
+                                  {"Remote_Enabled", "True"},
+                                  {"Remote_Port", std::to_string(remotePort)},
+                                  {"SweepStep", "1"},   // 1 Hz
+                                  {"SweepTime", "1"}}); // every millisecond
     }
 
     std::map<std::string, std::string> environment(const std::string& display = {}) const
