@@ -23,6 +23,8 @@ public:
     // Whether the last write reached the port (none does when the port is not addressable, or
     // after close()); a backend that dropped one has said why.
     bool wentOut() const { return m_wentOut; }
+    // Whether writeControl() switches the card's supply (see PortIo::switchesSupply).
+    bool switchesSupply() const { return m_io.switchesSupply(); }
 
     // The band lines for band 1..15, or 0 before any band is active. Reaches the port with the
     // next write of any operation.

@@ -97,7 +97,10 @@ void PowerUnit::switchOn()
     // The freshly powered chip gets an all-zero word at once, the frequency half a second later.
     m.link().loadZeroWord();
     m.state().memReadIndex = 1;
-    m.announce(QCoreApplication::translate("orvane::PowerUnit", "Power on"));
+    m.announce(m.link().switchesSupply()
+                   ? QCoreApplication::translate("orvane::PowerUnit", "Power on")
+                   : QCoreApplication::translate("orvane::PowerUnit",
+                                                 "Panel on; the card's supply is not switched"));
 }
 
 void PowerUnit::switchOff(By by)
@@ -117,7 +120,23 @@ void PowerUnit::switchOff(By by)
     for (TextArea area : {TextArea::MemoryBox, TextArea::OffsetBox, TextArea::StandByBox,
                           TextArea::SweepBox, TextArea::OverUnderFlowBox, TextArea::StepBox})
         m.hideArea(area);
-    m.announce(QCoreApplication::translate("orvane::PowerUnit", "Power off"));
+    if (m.link().switchesSupply()) {
+        m.announce(QCoreApplication::translate("orvane::PowerUnit", "Power off"));
+        return;
+    }
+    // No power line: the card runs on, so its output is silenced as in standby, once every mode
+    // that loads has ended. Nothing may let anyone believe the card is off.
+    m.link().loadZeroWord();
+    m.announce(QCoreApplication::translate("orvane::PowerUnit",
+                                           "Panel off; the card's supply is not switched"));
+    m.notify(m.link().wentOut()
+                 ? QCoreApplication::translate("orvane::PowerUnit",
+                                               "Switched off: the card's output is at 0 Hz, but "
+                                               "its supply stays on, as no power line is wired.")
+                 : QCoreApplication::translate(
+                       "orvane::PowerUnit",
+                       "Switched off, but the card was not reached: it keeps its last frequency, "
+                       "and its supply stays on, as no power line is wired."));
 }
 
 void PowerUnit::stopTimers()

@@ -61,6 +61,9 @@ void StartupShutdown::shutDown()
     // Whatever the other windows do as they close comes before the card's last words.
     m_host.closeAndQuit();
     m_model.link().writeControl(kControlCardOff);
+    // A card without a power line outlives the run: its output is silenced instead.
+    if (!m_model.link().switchesSupply())
+        m_model.link().loadZeroWord();
     m_model.link().writeData(0);
     m_model.link().close();
 }
