@@ -4,6 +4,7 @@
 #include "panel/model/PanelModel.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
+#include "synth/DoTheMath.h"
 
 #include <limits>
 
@@ -61,6 +62,7 @@ void StartupShutdown::shutDown()
     }
     // Whatever the other windows do as they close comes before the card's last words.
     m_host.closeAndQuit();
+    quietChip(ChipSilence::PowerOff, m_model.config(), m_model.link());
     m_model.link().writeControl(kControlPowerOff);
     m_model.link().writeData(0);
     m_model.link().close();
