@@ -2179,5 +2179,15 @@ Der Wobbelbereich bleibt unverändert.</translation>
         <source>Standard 30 MHz</source>
         <translation>Standard 30 MHz</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard 25 MHz</source>
+        <translation>Standard 25 MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard 75 MHz</source>
+        <translation>Standard 75 MHz</translation>
+    </message>
 </context>
 </TS>
