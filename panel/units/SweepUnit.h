@@ -26,8 +26,8 @@ class Timer;
 // of the run) stops it before a word of its own reaches the port.
 class SweepUnit {
 public:
-    // How often the panel learns the sweep's progress: a shade longer than a 60 Hz frame, so
-    // that each step learned finds the display's last frame over and shows on the same wake-up,
+    // How often the panel learns the sweep's progress: a shade longer than the display's frame,
+    // so that each step learned finds the display's last frame over and shows on the same wake-up,
     // rather than waking the window again moments later for the frame's end.
     static constexpr auto kFollow = FramePacer::kDefaultFrame + std::chrono::milliseconds(1);
 

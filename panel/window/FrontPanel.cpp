@@ -453,6 +453,13 @@ void FrontPanel::connectModel()
     connect(m, &PanelModel::modeChanged, this, &FrontPanel::applyMode);
     connect(m, &PanelModel::displayValueChanged, this,
             [this](double hertz) { m_readouts->showValue(hertz); });
+    // The units made their last change before these (they are connected first): a sweep, scan or
+    // held key that ends shows, and names, the value it stopped on at once.
+    connect(m, &PanelModel::modeChanged, this, [this] { m_readouts->settle(); });
+    connect(m, &PanelModel::userActivity, this, [this](PanelModel::Activity activity) {
+        if (activity == PanelModel::Activity::Ended)
+            m_readouts->settle();
+    });
     connect(m, &PanelModel::separatorsChanged, this, [this](Separators shown) {
         m_separators[0]->setVisible(shown.thousands);
         m_separators[1]->setVisible(shown.millions);

@@ -5,30 +5,9 @@
 #include "synth/DoTheMath.h"
 
 #include <QLineEdit>
-#include <QScreen>
-#include <QWidget>
-#include <chrono>
 #include <utility>
 
 namespace orvane {
-
-namespace {
-
-// How often the display's spoken name may change while its value keeps changing.
-constexpr FramePacer::Duration kSpeechPace = std::chrono::milliseconds(250);
-
-// One frame of the screen the display is on; a screen that does not say is taken as 60 Hz.
-FramePacer::Duration framePeriod(const QWidget& widget)
-{
-    const QScreen* screen = widget.screen();
-    const qreal hertz = screen ? screen->refreshRate() : 0;
-    if (!(hertz >= 1 && hertz <= 1000))
-        return FramePacer::kDefaultFrame;
-    return std::chrono::duration_cast<FramePacer::Duration>(
-        std::chrono::duration<double>(1 / hertz));
-}
-
-} // namespace
 
 PacedReadouts::PacedReadouts(Clock& clock, DisplayControl& display, QLineEdit& tuningWordBox,
                              QLineEdit& loadWordBox)
@@ -72,9 +51,14 @@ void PacedReadouts::setBlinking(bool on)
     m_display.setBlinkEnabled(on);
 }
 
+void PacedReadouts::settle()
+{
+    m_pacer.flush();
+    m_spokenPacer.flush();
+}
+
 void PacedReadouts::showDue()
 {
-    m_pacer.setFrame(framePeriod(*m_display.widget()));
     if (m_valueDue) {
         m_valueDue = false;
         m_display.setValue(m_value);

@@ -14,11 +14,13 @@ class DisplayControl;
 struct LoadResult;
 
 // What the panel shows of the loads it sends: the frequency display and the tuning-word and
-// load-word boxes. Every load goes to the card at once; these follow at most once per screen
-// frame, so a sweep of a thousand steps a second repaints them about sixty times a second, and
-// the last value always shows within a frame. The display's name for screen readers follows at
-// the pace of speech, at most four times a second: nobody hears sixty names a second, and each
-// one costs the accessibility bus and its listeners a message. A single change is named at once.
+// load-word boxes. Every load goes to the card at once; these follow at a pace the eye can follow.
+// A change after a quiet moment shows at once (a typed frequency, a step of a held key); while the
+// frequency keeps running (a sweep, a knob turned fast) they show twenty pictures a second, and
+// when it stops (settle()) the last value shows at once. The display's name for screen readers
+// follows at the pace of speech, at most four times a second, and names the value it stopped on
+// at once: nobody hears sixty names a second, and each one costs the accessibility bus and its
+// listeners a message.
 class PacedReadouts {
 public:
     PacedReadouts(Clock& clock, DisplayControl& display, QLineEdit& tuningWordBox,
@@ -32,6 +34,12 @@ public:
     void showWords();
     // Blinking on or off: the display blinks the value the model holds now, never an older one.
     void setBlinking(bool on);
+    // The frequency stopped running (a sweep, a scan or a held key ended, the mode changed):
+    // what is held shows, and is named, now.
+    void settle();
+
+    // How often the display's spoken name may change while its value keeps changing.
+    static constexpr FramePacer::Duration kSpeechPace = std::chrono::milliseconds(250);
 
 private:
     void showDue();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelFixture.h"
+#include "bands/BandConfig.h"
 #include "panel/units/RemoteTuning.h"
+#include "panel/window/PacedReadouts.h"
 
 #include <QAction>
 #include <QLabel>
@@ -159,6 +161,42 @@ TEST_F(Keypad, HeldUpRepeatsEvery150MsByStepAnd200MsByHertzUntilReleased)
     release(key(KeypadUnit::kDown), Qt::RightButton);
     EXPECT_EQ(display(), 7040050 - 6);
     EXPECT_EQ(takeWrites().size(), 124u * (5 + 6));
+}
+
+// A held key steps slower than the display's frame: each step is painted as it is made, the name
+// follows at the pace of speech, and the release names the value the hold stopped on at once.
+TEST_F(Keypad, AHeldKeyPaintsEveryStepAsItIsMadeAndTheReleaseNamesTheLastAtOnce)
+{
+    // Each released a moment after a step whose name is still held back.
+    const struct {
+        Qt::MouseButton button;
+        int heldMs;
+        double rise; // steps of 10 Hz every 150 ms, of 1 Hz every 200 ms
+    } holds[] = {{Qt::LeftButton, 1100, 8 * 10}, {Qt::RightButton, 1230, 7 * 1}};
+    for (const auto& hold : holds) {
+        SCOPED_TRACE(hold.button == Qt::LeftButton ? "by step" : "by hertz");
+        DisplayWatch watch(displayWidget());
+        const double last = display() + hold.rise;
+        press(key(KeypadUnit::kUp), hold.button);
+        for (int ms = 1; ms <= hold.heldMs; ++ms) {
+            clock.advance(1);
+            watch.pass();
+            ASSERT_FALSE(watch.painted.empty());
+            ASSERT_EQ(watch.painted.back(), display()) << "a step not painted at once, at " << ms;
+        }
+        release(key(KeypadUnit::kUp), hold.button);
+        watch.pass();
+        EXPECT_EQ(display(), last);
+        const std::vector<QString>& names = watch.names;
+        EXPECT_EQ(names.back(),
+                  QStringLiteral("Frequency %1 Hz")
+                      .arg(QString::fromStdString(formatGrouped(static_cast<long long>(last)))));
+        // The name it had; the first step's at once, then one a quarter second; the release's.
+        const auto paced = static_cast<std::size_t>(std::chrono::milliseconds(hold.heldMs) /
+                                                    PacedReadouts::kSpeechPace);
+        EXPECT_LE(names.size(), 1 + 1 + paced + 1) << "named at the pace of speech";
+        clock.advance(1000); // a quiet second before the next hold
+    }
 }
 
 TEST_F(Keypad, AHoldRepeatsUntilTheButtonIsReleasedWhereverThePointerGoes)

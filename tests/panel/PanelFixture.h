@@ -19,6 +19,7 @@
 #include "toolkit/PushKey.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 namespace orvane::test {
 
@@ -44,6 +46,41 @@ inline BandConfig bandRecord(int number, const std::string& name, std::int32_t s
     band.vfoCorrection = correction;
     return band;
 }
+
+// What a person sees and a screen reader is told of the frequency display while a test runs:
+// the value the display held at each of its repaints, and each new name it was given. Repaints
+// happen as the event loop runs: call pass() where a real window's loop would have had its pass.
+class DisplayWatch : public QObject {
+public:
+    explicit DisplayWatch(QWidget* display) : m_display(display)
+    {
+        display->installEventFilter(this);
+        names.push_back(display->accessibleName());
+    }
+    DisplayWatch(const DisplayWatch&) = delete;
+    DisplayWatch& operator=(const DisplayWatch&) = delete;
+
+    void pass()
+    {
+        QCoreApplication::processEvents();
+        if (m_display->accessibleName() != names.back())
+            names.push_back(m_display->accessibleName());
+    }
+
+    std::vector<double> painted;
+    std::vector<QString> names; // the first is the name it had when the watch began
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_display && event->type() == QEvent::Paint)
+            painted.push_back(m_display->property("value").toDouble());
+        return false;
+    }
+
+private:
+    QWidget* m_display;
+};
 
 // The real main window on the offscreen platform, with a recording port, a manual clock,
 // scripted message boxes and its settings and band files in a temporary folder. Tests prepare
@@ -152,7 +189,7 @@ protected:
         clock.advance(500);
     }
 
-    // One frame of the (offscreen, 60 Hz) screen passes, and the moment the panel learns where a
+    // One frame of the display passes, and the moment the panel learns where a
     // sweep stands: the model, the display and the word boxes catch up with the card.
     void nextFrame()
     {

@@ -4,6 +4,7 @@
 #include "panel/menus/RangeApp.h"
 #include "panel/units/RemoteTuning.h"
 #include "panel/units/SweepUnit.h"
+#include "panel/window/PacedReadouts.h"
 
 #include <QAction>
 #include <QLabel>
@@ -256,42 +257,46 @@ TEST_F(Sweep, AfterAStallTheSweepResumesOneRateLaterWithoutABurst)
     }
 }
 
-TEST_F(Sweep, TheCardTakesEveryStepTheDisplayFollowsOnceAFrameAndItsSpokenNameAtTheSpeedOfSpeech)
+TEST_F(Sweep, TheCardTakesEveryStepTheDisplayPaintsTwentyTimesASecondAndNamesItFourTimes)
 {
     startOn();
     setRange("7000000", "7300000");
+    DisplayWatch watch(displayWidget());
     click(sweepButton());
     takeWrites();
-    // Each change of the display's value, and of its name for screen readers, as it happens.
-    std::vector<double> shown;
-    std::vector<QString> spoken;
+    watch.pass();
+    const std::size_t paintedBefore = watch.painted.size();
+    const std::size_t namedBefore = watch.names.size();
+    // The display may lag the card by a frame, plus the moment the panel takes to learn a step.
+    const auto lag = std::chrono::ceil<std::chrono::milliseconds>(FramePacer::kDefaultFrame +
+                                                                  SweepUnit::kFollow);
     for (int ms = 1; ms <= 1000; ++ms) {
         clock.advance(1);
         ASSERT_EQ(takeWrites().size(), 124u) << "a load every millisecond, at " << ms;
-        const double value = displayWidget()->property("value").toDouble();
-        if (shown.empty() || shown.back() != value)
-            shown.push_back(value);
-        const QString name = displayWidget()->accessibleName();
-        if (spoken.empty() || spoken.back() != name)
-            spoken.push_back(name);
+        const std::size_t count = watch.painted.size();
+        watch.pass();
+        if (watch.painted.size() > count) {
+            EXPECT_GE(watch.painted.back(), sentHz() - lag.count()) << "painted late at " << ms;
+        }
     }
+    const std::size_t paintsRunning = watch.painted.size() - paintedBefore;
+    const std::size_t namesRunning = watch.names.size() - namedBefore;
     click(sweepButton());
-    nextFrame();
-    const QString spokenWhenReleased = displayWidget()->accessibleName();
-    clock.advance(250);
+    watch.pass();
 
+    // Released: the value it stopped on is painted and named at once, without a frame's wait.
     EXPECT_EQ(display(), 7001001);
-    EXPECT_EQ(displayWidget()->property("value").toDouble(), 7001001)
-        << "the value the sweep stopped on shows within a frame";
-    EXPECT_EQ(displayWidget()->accessibleName(), "Frequency 7,001,001 Hz")
-        << "the value the sweep stopped on is named within a quarter of a second (it was named "
-        << spokenWhenReleased.toStdString() << " a frame after the release)";
-    // A 60 Hz screen: some sixty pictures in the second, not a thousand, and the display kept
-    // moving all the while; its name changed no more often than a screen reader could say it.
-    EXPECT_LE(shown.size(), 62u);
-    EXPECT_GE(shown.size(), 55u);
-    EXPECT_LE(spoken.size(), 5u);
-    EXPECT_GE(spoken.size(), 3u);
+    ASSERT_FALSE(watch.painted.empty());
+    EXPECT_EQ(watch.painted.back(), 7001001);
+    EXPECT_EQ(watch.names.back(), "Frequency 7,001,001 Hz");
+    // While it ran: twenty pictures in the second, not a thousand nor sixty, the display moving
+    // all the while; and its name changed no more often than a screen reader could say it.
+    const auto frames = std::chrono::milliseconds(1000) / FramePacer::kDefaultFrame;
+    EXPECT_LE(paintsRunning, static_cast<std::size_t>(frames + 1));
+    EXPECT_GE(paintsRunning, static_cast<std::size_t>(frames - 2));
+    const auto names = std::chrono::milliseconds(1000) / PacedReadouts::kSpeechPace;
+    EXPECT_LE(namesRunning, static_cast<std::size_t>(names + 1));
+    EXPECT_GE(namesRunning, static_cast<std::size_t>(names - 1));
 }
 
 TEST_F(Sweep, ABandChangeMovesTheSweepIntoTheNewBand)
@@ -336,16 +341,18 @@ TEST_F(Sweep, ASynthesizerChangeWhileSweepingGoesOutFromTheCardsStepAndTheStepsF
 TEST_F(Sweep, StationSoftwareReadsTheStepTheCardHoldsOnceAFrame)
 {
     startOn();
-    // The 18th step after the first reaches the end just as the panel first learns where the
-    // sweep stands: the display then shows the start while the card holds the end.
-    setRange("7000000", "7000019");
+    // The step after the first that reaches the end comes just as the panel first learns where
+    // the sweep stands: the display then shows the start while the card holds the end.
+    const long long end =
+        7000001 + std::chrono::ceil<std::chrono::milliseconds>(SweepUnit::kFollow).count();
+    setRange("7000000", QString::number(end));
     click(sweepButton());
     const RemoteTuning& rig = p().remoteTuning();
     EXPECT_EQ(rig.frequencyHz(), 7000001);
     nextFrame();
-    ASSERT_EQ(sentHz(), 7000019);
+    ASSERT_EQ(sentHz(), end);
     EXPECT_EQ(display(), 7000000);
-    EXPECT_EQ(rig.frequencyHz(), 7000019);
+    EXPECT_EQ(rig.frequencyHz(), end);
     clock.advance(3);
     click(sweepButton());
     EXPECT_EQ(rig.frequencyHz(), 7000003) << "released: the last step, learnt at once";
