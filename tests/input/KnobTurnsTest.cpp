@@ -2,9 +2,11 @@
 #include "input/KnobTurns.h"
 
 #include "input/Acceleration.h"
+#include "input/KnobButtons.h"
 #include "input/ShuttlePace.h"
 
 #include <gtest/gtest.h>
+#include <linux/input-event-codes.h>
 
 namespace orvane {
 namespace {
@@ -104,6 +106,29 @@ TEST(ShuttlePace, FurtherFromRestIsFaster)
         EXPECT_EQ(down.intervalMs, up.intervalMs);
     }
     EXPECT_EQ(ShuttlePace::at(12).steps, ShuttlePace::at(7).steps);
+}
+
+TEST(KnobButtons, MapsReadBackAsStoredAndBadTextIsRefused)
+{
+    const ButtonMap map{{BTN_0, PanelKey::Step},
+                        {BTN_2, PanelKey::MemoryToVfo},
+                        {KEY_VOLUMEUP, PanelKey::UpOneHertz}};
+    const std::string text = buttonMapText(map);
+    EXPECT_EQ(text, "KEY_VOLUMEUP=UP 1 Hz,BTN_0=STEP,BTN_2=M>V");
+    EXPECT_EQ(parseButtonMap(text), map);
+    EXPECT_EQ(parseButtonMap(""), ButtonMap{});
+    EXPECT_EQ(parseButtonMap(" BTN_1 = CLR "), (ButtonMap{{BTN_1, PanelKey::Clear}}));
+    for (const char* bad : {"BTN_0", "BTN_0=PWR", "NOSUCH=STEP", "BTN_0=STEP,,BTN_1"})
+        EXPECT_EQ(parseButtonMap(bad), std::nullopt) << bad;
+}
+
+TEST(KnobButtons, UnsetButtonsPressTheFirstKeysInOrder)
+{
+    EXPECT_EQ(defaultButtons({BTN_0}), (ButtonMap{{BTN_0, PanelKey::Step}}));
+    const ButtonMap six = defaultButtons({BTN_0, BTN_1, BTN_2, BTN_3, BTN_4, BTN_5});
+    EXPECT_EQ(six.size(), 5u);
+    EXPECT_EQ(six.at(BTN_4), PanelKey::VfoToMemory);
+    EXPECT_FALSE(six.count(BTN_5));
 }
 
 } // namespace

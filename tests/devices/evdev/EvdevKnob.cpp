@@ -8,7 +8,9 @@
 //
 // ORVANE_EMULATE_KNOB: knob or shuttle. ORVANE_EMULATE_KNOB_SCRIPT: the script, a line an event:
 // "<ms> turn <detents>", "<ms> press|release <button>" (the device's buttons from 0),
-// "<ms> ring <position>", "<ms> unplug", "<ms> plug". ORVANE_EMULATE_KNOB_FAULT: nodevice (no
+// "<ms> ring <position>", "<ms> unplug", "<ms> plug", in the order of their times; and for
+// tests, "<ms> await <file>": the script waits for the file, and the times after it count from
+// the moment it appeared. ORVANE_EMULATE_KNOB_FAULT: nodevice (no
 // knob at all), nodial (the node is a device with buttons only). Each report goes to the log as
 // "<µs> knob <what>" when it is handed to the program.
 
@@ -81,6 +83,7 @@ struct Step {
     long long ms;
     std::string what;
     int value;
+    std::string path; // of an await
 };
 
 std::vector<Step> readScript(const std::string& path)
@@ -90,14 +93,15 @@ std::vector<Step> readScript(const std::string& path)
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream words(line);
-        Step step{0, {}, 0};
+        Step step{0, {}, 0, {}};
         if (!(words >> step.ms >> step.what))
             continue; // blank lines and comments
-        words >> step.value;
+        if (step.what == "await")
+            words >> step.path;
+        else
+            words >> step.value;
         steps.push_back(step);
     }
-    std::stable_sort(steps.begin(), steps.end(),
-                     [](const Step& a, const Step& b) { return a.ms < b.ms; });
     return steps;
 }
 
@@ -337,11 +341,17 @@ private:
         const Picoseconds monotonicAtNow =
             (static_cast<Picoseconds>(t.tv_sec) * 1'000'000'000 + t.tv_nsec) * 1000;
         const Picoseconds epoch = monotonicAtNow - now();
+        Picoseconds start = 0; // what the times count from
         for (const Step& step : steps) {
-            const Picoseconds due = step.ms * 1'000'000'000LL;
+            const Picoseconds due = start + step.ms * 1'000'000'000LL;
             waitUntil(due);
             const Picoseconds stamp = (epoch + due) / 1'000'000; // µs
-            if (step.what == "unplug")
+            if (step.what == "await") {
+                // A test's hold: the script goes on when the file is there, its times from then.
+                while (::access(step.path.c_str(), F_OK) != 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                start = now();
+            } else if (step.what == "unplug")
                 unplug();
             else if (step.what == "plug")
                 plug();
