@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     long long ms = 100;
     long long steps = 0;
     for (int detents = 0; detents < total;) {
-        ms += std::uniform_int_distribution<int>(2, 60)(random);
+        ms += std::uniform_int_distribution<int>(2, 40)(random);
         const int turn = std::uniform_int_distribution<int>(0, 9)(random) < 7 ? 1 : -1;
         std::printf("%lld turn %d\n", ms, turn);
         detents += 1;
