@@ -31,6 +31,9 @@ public:
 
     // The options as the dialog shows them.
     KnobOptions options() const;
+    // OK: the options are stored and the knob works by them. Both end any listening.
+    void accept() override;
+    void reject() override;
 
 private:
     void fillDevices();
@@ -38,8 +41,6 @@ private:
     // Listens to every knob for the one turned first, which is chosen.
     void listen();
     void stopListening();
-    void accept() override;
-    void reject() override;
 
     KnobUnit& m_unit;
     std::vector<KnobInfo> m_devices;

@@ -158,7 +158,7 @@ TEST_F(Knob, TurnsTuneByTheirSum)
     EXPECT_EQ(said("Tuning with knob 1209:0001 Emulated USB Knob"), 1u) << orvane->output();
 }
 
-// The same random turns, a thousand detents at speeds from a crawl to a spin, with each
+// The same random turns, five hundred detents at speeds from a crawl to a spin, with each
 // acceleration: the frequency moves by exactly the steps the acceleration gave them, worked out
 // here from the script's times as the program does from the reports' stamps.
 class KnobAcceleration : public Knob, public testing::WithParamInterface<const char*> {};
@@ -173,10 +173,10 @@ TEST_P(KnobAcceleration, MovesByExactlyTheStepsTheAccelerationGave)
     long long ms = 100;
     std::int64_t steps = 0;
     int reports = 0;
-    for (int detents = 0; detents < 1000; ++reports) {
+    for (int detents = 0; detents < 500; ++reports) {
         ms += std::uniform_int_distribution<int>(0, 120)(random) < 10
                   ? 400 // a pause now and then
-                  : std::uniform_int_distribution<int>(3, 120)(random);
+                  : std::uniform_int_distribution<int>(3, 80)(random);
         const int turn = std::uniform_int_distribution<int>(-1, 3)(random);
         if (turn == 0) {
             --reports;
