@@ -26,9 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-// The start-up strobe; supply on and the all-zero word; the power-on load.
-constexpr std::size_t kSwitchedOn = 2 + 1 + 122 + 124;
-constexpr std::size_t kLoad = 124;
+// The start-up strobe, supply on with the all-zero word, the power-on load.
+constexpr std::size_t kSwitchedOn = kStrobe + kPowerOn + kLoad;
 
 std::uint32_t wordFor(double hz)
 {
@@ -49,8 +48,9 @@ protected:
     }
     void TearDown() override
     {
-        if (orvane)
+        if (orvane) {
             EXPECT_EQ(orvane->stop(SIGTERM), 0) << orvane->output();
+        }
     }
     void setting(const std::string& key, const std::string& value)
     {

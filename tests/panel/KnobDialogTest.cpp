@@ -2,8 +2,9 @@
 // Program > Knob on the real window, with no input devices: what it shows of the stored choices,
 // what OK stores and what Cancel leaves.
 
-#include "PanelFixture.h"
 #include "panel/knob/KnobDialog.h"
+
+#include "PanelFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
