@@ -751,7 +751,7 @@ Seine Datei behält ihren bisherigen Inhalt.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <location line="+103"/>
         <source>Put out</source>
         <translation>Ausgeben</translation>
@@ -904,7 +904,7 @@ Seine Datei behält ihren bisherigen Inhalt.</translation>
         <translation>%1 lässt sich nicht lesen: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>All the stations are on one frequency; a slope needs two frequencies.</source>
         <translation>Alle Sender liegen auf einer Frequenz; eine Steigung braucht zwei Frequenzen.</translation>
     </message>
@@ -1096,7 +1096,7 @@ Die Ausgabe verschiebt sich um: %4</translation>
         <translation>&amp;Wobbelschritt/1 s</translation>
     </message>
     <message>
-        <location filename="../panel/window/FrontPanel.cpp" line="+333"/>
+        <location filename="../panel/window/FrontPanel.cpp" line="+336"/>
         <source>&amp;Memory Scan Dwell Time</source>
         <translation>&amp;Verweilzeit beim Speicherdurchlauf</translation>
     </message>
@@ -1187,7 +1187,7 @@ Die Ausgabe verschiebt sich um: %4</translation>
 <context>
     <name>orvane::FrontPanel</name>
     <message>
-        <location filename="../panel/window/FrontPanel.cpp" line="-267"/>
+        <location filename="../panel/window/FrontPanel.cpp" line="-268"/>
         <source>Standby</source>
         <translation>Standby</translation>
     </message>
@@ -1217,7 +1217,7 @@ Die Ausgabe verschiebt sich um: %4</translation>
         <translation>Frequenzversatz</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>No band yet: Band &gt; New creates one</source>
         <translation>Noch kein Band: Band &gt; Neu legt eines an</translation>
     </message>
@@ -1331,6 +1331,11 @@ Die Ausgabe verschiebt sich um: %4</translation>
         <source>&amp;About Orvane</source>
         <translation>Ü&amp;ber Orvane</translation>
     </message>
+    <message>
+        <location line="+45"/>
+        <source>&amp;Knob...</source>
+        <translation>&amp;Drehknopf …</translation>
+    </message>
 </context>
 <context>
     <name>orvane::HelpFindBar</name>
@@ -1361,6 +1366,157 @@ Die Ausgabe verschiebt sich um: %4</translation>
         <location filename="../panel/help/HelpForm.cpp" line="+54"/>
         <source>Orvane Help</source>
         <translation>Orvane-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::KnobDialog</name>
+    <message>
+        <location filename="../panel/knob/KnobDialog.cpp" line="+41"/>
+        <source>Tuning Knob</source>
+        <translation>Abstimmknopf</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Knob:</source>
+        <translation>&amp;Knopf:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Turn it now</source>
+        <translation>&amp;Jetzt drehen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click, then turn the knob you want to tune with</source>
+        <translation>Klicken, dann den Knopf drehen, mit dem abgestimmt werden soll</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Detents per step:</source>
+        <translation>&amp;Rasten je Schritt:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clockwise tunes up</source>
+        <translation>Im Uhrzeigersinn nach oben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clockwise tunes down</source>
+        <translation>Im Uhrzeigersinn nach unten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>D&amp;irection:</source>
+        <translation>R&amp;ichtung:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gentle</source>
+        <translation>Sanft</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A knob turned fast tunes by several steps a detent</source>
+        <translation>Schnell gedreht stimmt der Knopf um mehrere Schritte je Raste ab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Acceleration:</source>
+        <translation>&amp;Beschleunigung:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep the knob to Orvane (other windows do not see it)</source>
+        <translation>Knopf nur für Orvane (andere Fenster sehen ihn nicht)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The knob&apos;s buttons press</source>
+        <translation>Die Tasten des Knopfs drücken</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The first knob found</source>
+        <translation>Der erste gefundene Knopf</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 (not plugged in)</source>
+        <translation>%1 (nicht angesteckt)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>(nothing)</source>
+        <translation>(nichts)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No buttons</source>
+        <translation>Keine Tasten</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Turned: %1</source>
+        <translation>Gedreht: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No knob is plugged in</source>
+        <translation>Kein Knopf ist angesteckt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turn the knob to tune with...</source>
+        <translation>Den Knopf drehen, mit dem abgestimmt werden soll …</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::KnobUnit</name>
+    <message>
+        <location filename="../panel/knob/KnobUnit.cpp" line="+122"/>
+        <source>Knob %1 is not plugged in: the panel is tuned with mouse and keys until it is</source>
+        <translation>Knopf %1 ist nicht angesteckt: Bis dahin wird mit Maus und Tasten abgestimmt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 has no dial, wheel or shuttle ring to tune with: Program &gt; Knob chooses another</source>
+        <translation>%1 hat kein Rad und keinen Shuttle-Ring zum Abstimmen: Programm &gt; Drehknopf wählt einen anderen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Knob %1 cannot be opened (%2): the udev rule that comes with Orvane lets the user at the seat open it</source>
+        <translation>Knopf %1 lässt sich nicht öffnen (%2): Die udev-Regel, die Orvane mitbringt, erlaubt es dem angemeldeten Benutzer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Knob %1 is held by another program: it also reaches other windows</source>
+        <translation>Knopf %1 ist von einem anderen Programm belegt: Er erreicht auch andere Fenster</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Knob %1 is back</source>
+        <translation>Knopf %1 ist wieder da</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tuning with knob %1</source>
+        <translation>Abstimmen mit Knopf %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Knob %1 unplugged: the panel is tuned with mouse and keys until it is back</source>
+        <translation>Knopf %1 abgezogen: Bis er wieder da ist, wird mit Maus und Tasten abgestimmt</translation>
     </message>
 </context>
 <context>

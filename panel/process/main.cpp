@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
                               options, [&] { return portSwitch.simulated(); }};
     orvane::QtClock clock;
     orvane::FrontPanel panel(
-        {*port, clock, system, settings, orvane::defaultBandFolder(), &choice});
+        {*port, clock, system, settings, orvane::defaultBandFolder(), &choice, "/dev/input"});
     shared = &panel.model().port();
     system.setParentWindow(&panel);
     QObject::connect(&system, &orvane::QtSystemServices::noticed, &panel,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "panel/model/PanelMode.h"
 #include "toolkit/MouseButton.h"
 
 namespace orvane {
@@ -27,5 +28,16 @@ public:
     // the hold goes on from its pending repeat, as if it had never been released.
     virtual void resumeHold(int index, MouseButton button) = 0;
 };
+
+// A press and release of keypad key `index`, as a click on it with the left button, where the
+// panel's mode lets the key answer.
+inline void tapKey(KeypadKeys& keys, PanelMode mode, int index)
+{
+    if (!isEnabled(mode, keyPadControl(index)))
+        return;
+    keys.mouseDown(index, MouseButton::Left);
+    keys.click(index);
+    keys.mouseUp(index);
+}
 
 } // namespace orvane

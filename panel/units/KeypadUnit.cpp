@@ -3,6 +3,7 @@
 
 #include "MemoryKeys.h"
 #include "panel/model/PanelModel.h"
+#include "panel/model/UpDownRule.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "toolkit/Timer.h"
@@ -145,19 +146,9 @@ void KeypadUnit::tune(int index, MouseButton button)
     s.keyHeld = true;
     const bool byStep = button == MouseButton::Left;
     const double step = byStep ? s.stepSize : 1;
-    double v = m.displayValue();
-    if (index == kUp) {
-        // UP wraps on reaching the upper limit, so it never rests on it.
-        v += step;
-        if (v >= band.bandEnd)
-            v = band.bandStart;
-    } else {
-        v -= step;
-        if (byStep && v < step)
-            v = band.bandEnd;
-        if (v < band.bandStart)
-            v = band.bandEnd;
-    }
+    const double v =
+        index == kUp ? steppedUp(m.displayValue(), step, band.bandStart, band.bandEnd)
+                     : steppedDown(m.displayValue(), step, byStep, band.bandStart, band.bandEnd);
     m.tuneTo(v);
     m_repeat[static_cast<std::size_t>(repeatSlot(index, button))]->start(byStep ? kRepeatByStepMs
                                                                                 : kRepeatByHertzMs);

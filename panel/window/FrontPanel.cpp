@@ -10,6 +10,8 @@
 #include "panel/calibration/CalibrationMenu.h"
 #include "panel/help/AboutBox.h"
 #include "panel/help/HelpForm.h"
+#include "panel/knob/KnobDialog.h"
+#include "panel/knob/KnobUnit.h"
 #include "panel/menus/BandMenus.h"
 #include "panel/menus/ChoiceMenu.h"
 #include "panel/menus/PortDialog.h"
@@ -158,6 +160,7 @@ FrontPanel::FrontPanel(const Environment& environment, QWidget* parent)
     buildUnits();
     if (environment.portChoice)
         addPortDialog(*environment.portChoice);
+    addKnob(environment.inputFolder);
     connectKeys();
     connectModel();
     setTabOrder();
@@ -395,6 +398,24 @@ void FrontPanel::addPortDialog(PortChoice& choice)
             &SynthConfigMenus::setAdapterInUse);
 }
 
+void FrontPanel::addKnob(const std::filesystem::path& inputFolder)
+{
+    m_knob = new KnobUnit(
+        m_model, *m_keypad,
+        [this](Control key) {
+            // As a click of the mouse: a key the mode has taken away does not answer.
+            if (auto* button = qobject_cast<QAbstractButton*>(control(key)))
+                button->click();
+        },
+        m_clock, m_settings, inputFolder, this);
+    QAction* item = m_programMenu->addAction(tr("&Knob..."));
+    item->setObjectName("mnuKnob");
+    connect(item, &QAction::triggered, this, [this] {
+        KnobDialog dialog(*m_knob, this);
+        dialog.exec();
+    });
+}
+
 void FrontPanel::setTabOrder()
 {
     // Left column, keypad by rows, then the memory column: the order the face reads in.
@@ -575,6 +596,7 @@ void FrontPanel::showRange()
 void FrontPanel::startUp()
 {
     m_lifecycle->startUp();
+    m_knob->start();
     showBandPresence();
     // Offered once the window is up, so that the question has the panel behind it.
     if (!m_bandMenus->anyBandPresent())

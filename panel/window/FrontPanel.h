@@ -24,6 +24,7 @@ class ChoiceMenu;
 class Clock;
 class DisplayControl;
 class KeyboardUnit;
+class KnobUnit;
 class NoticeLine;
 class KeypadUnit;
 class LatchKey;
@@ -60,6 +61,8 @@ public:
         std::filesystem::path bandFolder;
         // The USB adapters and GPIO chips to offer in the Port menu; none, no such item.
         PortChoice* portChoice = nullptr;
+        // Where the tuning knobs' input devices are (/dev/input); empty, no knob is looked for.
+        std::filesystem::path inputFolder = {};
     };
 
     explicit FrontPanel(const Environment& environment, QWidget* parent = nullptr);
@@ -82,6 +85,7 @@ public:
     const SweepUnit& sweep() const { return *m_sweep; }
     BandMenus& bandMenus() const { return *m_bandMenus; }
     RemoteTuning& remoteTuning() const { return *m_remoteTuning; }
+    KnobUnit& knob() const { return *m_knob; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -91,6 +95,7 @@ private:
     void buildFace();
     void buildMenus();
     void buildUnits();
+    void addKnob(const std::filesystem::path& inputFolder);
     void addPortDialog(PortChoice& choice);
     void connectKeys();
     void connectModel();
@@ -167,6 +172,7 @@ private:
     std::unique_ptr<MemoryUnit> m_memory;
     std::unique_ptr<KeypadUnit> m_keypad;
     KeyboardUnit* m_keyboard = nullptr;
+    KnobUnit* m_knob = nullptr;
     std::unique_ptr<ScanUnit> m_scan;
     std::unique_ptr<SweepUnit> m_sweep;
     std::unique_ptr<BandMenus> m_bandMenus;

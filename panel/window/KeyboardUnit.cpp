@@ -118,11 +118,7 @@ bool KeyboardUnit::usable(int index) const
 
 void KeyboardUnit::tap(int index)
 {
-    if (!usable(index))
-        return;
-    m_keypad.mouseDown(index, MouseButton::Left);
-    m_keypad.click(index);
-    m_keypad.mouseUp(index);
+    tapKey(m_keypad, m_model.mode(), index);
 }
 
 } // namespace orvane

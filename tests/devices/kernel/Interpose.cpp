@@ -184,8 +184,12 @@ int openat(int dirfd, const char* path, int flags, ...)
     va_start(arguments, flags);
     const mode_t mode = modeArgument(flags, arguments);
     va_end(arguments);
-    if (const auto fd = deviceOpen(path))
+    if (const auto fd = deviceOpen(path)) {
+        // A node opened not to block does not block, as the kernel's would not.
+        if (*fd >= 0 && (flags & O_NONBLOCK))
+            ::fcntl(*fd, F_SETFL, ::fcntl(*fd, F_GETFL) | O_NONBLOCK);
         return *fd;
+    }
     if (const auto fd = directoryOpen(dirfd, path, flags, mode))
         return *fd;
     static const auto next = real<int (*)(int, const char*, int, ...)>("openat");
@@ -336,6 +340,23 @@ int ioctl(int fd, unsigned long request, ...)
     }
     static const auto next = real<int (*)(int, unsigned long, ...)>("ioctl");
     return next(fd, request, argument);
+}
+
+ssize_t read(int fd, void* buffer, size_t size)
+{
+    if (!t_inDevice) {
+        const std::lock_guard<std::recursive_mutex> hold(lock());
+        const InDevice inDevice;
+        if (const auto result = emulatedDevice().read(fd, buffer, size))
+            return *result < 0 ? failWith(static_cast<int>(-*result)) : *result;
+    }
+    static const auto next = real<ssize_t (*)(int, void*, size_t)>("read");
+    return next(fd, buffer, size);
+}
+
+ssize_t __read_chk(int fd, void* buffer, size_t size, size_t /*bufferSize*/)
+{
+    return read(fd, buffer, size);
 }
 
 int close(int fd)

@@ -6,6 +6,7 @@
 // (Interpose.cpp, loaded with LD_PRELOAD) and handed to the one device the library was built
 // with; every other call goes to the C library untouched.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -28,6 +29,12 @@ public:
     // nothing for a descriptor that is not its.
     virtual std::optional<int> ioctl(int fd, unsigned long request, void* argument) = 0;
     virtual void closed(int fd) = 0;
+    // What a read of one of its descriptors gives (bytes read, or minus the errno); nothing to
+    // read the descriptor as the file it is.
+    virtual std::optional<long> read(int /*fd*/, void* /*buffer*/, std::size_t /*size*/)
+    {
+        return std::nullopt;
+    }
     // The status of a path the device owns; nothing for any other.
     virtual std::optional<struct stat> status(const std::string& path) = 0;
     // What the device adds to the listing of `directory`.
