@@ -31,7 +31,7 @@ int factorFrom(std::span<const Gear> gears, double detentsPerSecond)
     return factor;
 }
 
-constexpr std::array<std::string_view, 3> kNames{"off", "gentle", "fast"};
+constexpr std::array<std::string_view, 3> kCurveNames{"off", "gentle", "fast"};
 
 } // namespace
 
@@ -47,7 +47,7 @@ int accelerationFactor(Acceleration acceleration, double detentsPerSecond)
 
 std::string_view accelerationName(Acceleration acceleration)
 {
-    return kNames[static_cast<std::size_t>(acceleration)];
+    return kCurveNames[static_cast<std::size_t>(acceleration)];
 }
 
 std::optional<Acceleration> parseAcceleration(std::string_view text)
@@ -56,8 +56,8 @@ std::optional<Acceleration> parseAcceleration(std::string_view text)
     for (const char c : text)
         if (!std::isspace(static_cast<unsigned char>(c)))
             lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (std::size_t i = 0; i < kNames.size(); ++i)
-        if (lower == kNames[i])
+    for (std::size_t i = 0; i < kCurveNames.size(); ++i)
+        if (lower == kCurveNames[i])
             return static_cast<Acceleration>(i);
     return std::nullopt;
 }

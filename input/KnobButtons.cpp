@@ -7,8 +7,8 @@ namespace orvane {
 
 namespace {
 
-constexpr std::string_view kNames[] = {"STEP", "ENTER", "CLR", "STBY",    "M>V",
-                                       "V>M",  "UP",    "DN",  "UP 1 Hz", "DN 1 Hz"};
+constexpr std::string_view kKeyNames[] = {"STEP", "ENTER", "CLR", "STBY",    "M>V",
+                                          "V>M",  "UP",    "DN",  "UP 1 Hz", "DN 1 Hz"};
 constexpr PanelKey kDefaults[] = {PanelKey::Step, PanelKey::Enter, PanelKey::Clear,
                                   PanelKey::MemoryToVfo, PanelKey::VfoToMemory};
 
@@ -25,7 +25,7 @@ std::string_view trimmed(std::string_view text)
 
 std::string_view panelKeyName(PanelKey key)
 {
-    return kNames[static_cast<std::size_t>(key)];
+    return kKeyNames[static_cast<std::size_t>(key)];
 }
 
 std::optional<PanelKey> parsePanelKey(std::string_view text)

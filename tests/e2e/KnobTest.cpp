@@ -26,9 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-// The start-up strobe, supply on with the all-zero word, the power-on load.
-constexpr std::size_t kSwitchedOn = kStrobe + kPowerOn + kLoad;
-
 std::uint32_t wordFor(double hz)
 {
     return static_cast<std::uint32_t>(std::floor(4294967296.0 * hz / 100e6));

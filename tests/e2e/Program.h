@@ -98,6 +98,8 @@ private:
 inline constexpr std::size_t kStrobe = 2;
 inline constexpr std::size_t kPowerOn = 1 + 122;
 inline constexpr std::size_t kLoad = 124;
+// The start-up strobe, the supply switched on and the power-on load.
+inline constexpr std::size_t kSwitchedOn = kStrobe + kPowerOn + kLoad;
 
 // The settings file of a run whose XDG_CONFIG_HOME is `home`/config.
 std::filesystem::path settingsFile(const std::filesystem::path& home);
