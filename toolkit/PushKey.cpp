@@ -69,12 +69,27 @@ void PushKey::changeEvent(QEvent* event)
 {
     QPushButton::changeEvent(event);
     // A key disabled while held never sees the button's release: the hold ends here.
-    if (event->type() == QEvent::EnabledChange && !isEnabled() && m_mouseHold) {
-        const MouseButton button = *m_mouseHold;
-        m_mouseHold.reset();
-        setDown(false);
-        emit keyUp(button);
-    }
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        endMouseHold();
+}
+
+bool PushKey::event(QEvent* event)
+{
+    // Nor may a key held while its window loses the focus to another window or to a dialog that
+    // opens over it.
+    if (event->type() == QEvent::WindowDeactivate)
+        endMouseHold();
+    return QPushButton::event(event);
+}
+
+void PushKey::endMouseHold()
+{
+    if (!m_mouseHold)
+        return;
+    const MouseButton button = *m_mouseHold;
+    m_mouseHold.reset();
+    setDown(false);
+    emit keyUp(button);
 }
 
 void PushKey::enterEvent(QEnterEvent* event)

@@ -29,8 +29,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // The hold ends without the button's release.
+    void endMouseHold();
     // The mouse button holding the key, if one does.
     std::optional<MouseButton> m_mouseHold;
 };

@@ -14,6 +14,7 @@ namespace orvane {
 PanelModel::PanelModel(PortIo& port, std::filesystem::path bandFolder, QObject* parent)
     : QObject(parent), m_bands(std::move(bandFolder)), m_port(port), m_link(m_port, m_config)
 {
+    m_link.setBeforeUse([this] { emit portClaimed(); });
     m_areas[index(TextArea::StandByBox)].text = tr("Standby");
     m_areas[index(TextArea::SweepBox)].text = tr("Step 1Hz");
     m_areas[index(TextArea::StepBox)].text = tr(" Step 10 Hz");
@@ -70,8 +71,8 @@ void PanelModel::raiseArea(TextArea which)
 
 bool PanelModel::tune(Send when)
 {
-    // A sweep running on the card's timeline stops first, so that this load works from where
-    // the card is and is the next one on the port.
+    // What runs on the card's timeline stops first, so that this load works from where the card
+    // is and is the next one on the port.
     m_link.claim();
     const double vfo = calcVfoFreq(m_displayValue, m_band.bandOffset, m_band.bandCorrection);
     if (when == Send::IfPositive && !(vfo > 0)) {

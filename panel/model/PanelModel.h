@@ -173,6 +173,9 @@ signals:
     void bandNameChanged();
     // After every attempt to load, sent or refused.
     void loadAttempted(const orvane::LoadResult& load);
+    // The panel is about to write to the card: whatever runs on the card's timeline stops first
+    // and hands the card over, so that the panel's write works from where the card is.
+    void portClaimed();
     void userActivity(orvane::PanelModel::Activity activity);
     void runEnding();
     void announced(const QString& text);

@@ -3,30 +3,30 @@
 
 #include "MemoryKeys.h"
 #include "panel/model/PanelModel.h"
-#include "panel/model/UpDownRule.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "toolkit/Timer.h"
+
+#include <chrono>
 
 namespace orvane {
 
 namespace {
 
 constexpr int kMaxDigits = 9;
-constexpr int kRepeatByStepMs = 150;
-constexpr int kRepeatByHertzMs = 200;
-
-// Which repeat timer belongs to a held key and button.
-int repeatSlot(int index, MouseButton button)
-{
-    return (index == KeypadUnit::kUp ? 0 : 2) + (button == MouseButton::Left ? 0 : 1);
-}
+constexpr std::chrono::milliseconds kRepeatByStep{150};
+constexpr std::chrono::milliseconds kRepeatByHertz{200};
 
 } // namespace
 
-KeypadUnit::KeypadUnit(PanelModel& model, Clock& clock, SettingsStore& settings, MemoryKeys& memory)
-    : m_model(model), m_settings(settings), m_memory(memory)
+KeypadUnit::KeypadUnit(PanelModel& model, Clock& clock, SettingsStore& settings, MemoryKeys& memory,
+                       CardTimeline& timeline)
+    : m_model(model), m_clock(clock), m_settings(settings), m_memory(memory),
+      m_series(model, clock, timeline, m_repeat)
 {
+    m_series.onShow = [this](const SeriesProgress& progress) { m_model.accept(progress.display); };
+    // A step chosen or a band changed while the key is held counts from the next repeat.
+    m_series.onRefresh = [this] { m_repeat.plan = plan(m_held); };
     // A held UP or DN ends with any change of mode (a scan, a sweep, standby, power-off): what
     // the keys may do is decided anew, and no repeat tunes between a scan's or a sweep's loads.
     QObject::connect(&model, &PanelModel::modeChanged, &model, [this] { endHold(); });
@@ -34,20 +34,7 @@ KeypadUnit::KeypadUnit(PanelModel& model, Clock& clock, SettingsStore& settings,
     // The band's upper limit took the step back to 10 Hz: that is the step from now on.
     QObject::connect(&model, &PanelModel::stepLimitReset, &model,
                      [this] { m_settings.writeWhole(settings_keys::kStepIndex, 1); });
-    for (int slot = 0; slot < 4; ++slot) {
-        auto& timer = m_repeat[static_cast<std::size_t>(slot)];
-        timer = clock.createTimer();
-        const int index = slot < 2 ? kUp : kDown;
-        const MouseButton button = slot % 2 == 0 ? MouseButton::Left : MouseButton::Right;
-        timer->onTick = [this, slot, index, button] {
-            m_repeat[static_cast<std::size_t>(slot)]->stop();
-            if (m_model.state().keyHeld && isEnabled(m_model.mode(), keyPadControl(index)))
-                mouseDown(index, button);
-        };
-    }
 }
-
-KeypadUnit::~KeypadUnit() = default;
 
 void KeypadUnit::click(int index)
 {
@@ -141,24 +128,41 @@ void KeypadUnit::mouseDown(int index, MouseButton button)
 void KeypadUnit::tune(int index, MouseButton button)
 {
     PanelModel& m = m_model;
-    PanelState& s = m.state();
-    const ActiveBandRegisters& band = m.band();
-    s.keyHeld = true;
-    const bool byStep = button == MouseButton::Left;
-    const double step = byStep ? s.stepSize : 1;
-    const double v =
-        index == kUp ? steppedUp(m.displayValue(), step, band.bandStart, band.bandEnd)
-                     : steppedDown(m.displayValue(), step, byStep, band.bandStart, band.bandEnd);
-    m.tuneTo(v);
-    m_repeat[static_cast<std::size_t>(repeatSlot(index, button))]->start(byStep ? kRepeatByStepMs
-                                                                                : kRepeatByHertzMs);
+    m.state().keyHeld = true;
+    m_held = {index, button};
+    m.tuneTo(heldKeyStep(m.displayValue(), plan(m_held)));
+    m_released.reset();
+    m_repeat.tick = button == MouseButton::Left ? kRepeatByStep : kRepeatByHertz;
+    m_series.start(m_clock.now() + m_repeat.tick);
+}
+
+HeldKeyPlan KeypadUnit::plan(const Held& held) const
+{
+    const ActiveBandRegisters& band = m_model.band();
+    HeldKeyPlan plan;
+    plan.up = held.index == kUp;
+    plan.byStep = held.button == MouseButton::Left;
+    plan.step = plan.byStep ? m_model.state().stepSize : 1;
+    plan.bandStart = band.bandStart;
+    plan.bandEnd = band.bandEnd;
+    return plan;
+}
+
+TimelineMove KeypadUnit::Repeat::step()
+{
+    m_value = heldKeyStep(m_value, plan);
+    return {m_value, m_value};
 }
 
 void KeypadUnit::mouseUp(int index)
 {
     m_model.reportActivity(PanelModel::Activity::Ended);
-    if (index == kUp || index == kDown)
-        m_model.state().keyHeld = false;
+    if (index != kUp && index != kDown)
+        return;
+    // Not a step after the release; the tick it was waiting for is kept for a window system that
+    // repeats a held key as a release and a press.
+    m_model.state().keyHeld = false;
+    m_released = m_series.stop();
 }
 
 QString KeypadUnit::tooltip(int index) const
@@ -205,20 +209,23 @@ void KeypadUnit::stepDown(MouseButton button)
 
 void KeypadUnit::resumeHold(int index, MouseButton button)
 {
-    // Its repeat already fired while the key seemed released: the hold starts again from here.
-    if (!m_repeat[static_cast<std::size_t>(repeatSlot(index, button))]->isEnabled()) {
+    const std::optional<SeriesProgress> released = std::exchange(m_released, std::nullopt);
+    const bool sameKey = m_held.index == index && m_held.button == button;
+    // Its repeat came due while the key seemed released: the hold starts again from here.
+    if (!released || !released->stepping || !sameKey || m_clock.now() >= released->due) {
         mouseDown(index, button);
         return;
     }
     m_model.reportActivity(PanelModel::Activity::Began);
     m_model.state().keyHeld = true;
+    m_series.resume(released->due);
 }
 
 void KeypadUnit::endHold()
 {
     m_model.state().keyHeld = false;
-    for (auto& timer : m_repeat)
-        timer->stop();
+    m_released.reset();
+    m_series.stop();
 }
 
 } // namespace orvane

@@ -19,14 +19,15 @@ namespace orvane {
 
 namespace {
 constexpr int kBlinkMs = 1000;
-constexpr int kPowerOnLoadDelayMs = 500;
+constexpr std::chrono::milliseconds kPowerOnLoadDelay{500};
 constexpr int kControlPowerOn = 0;
 } // namespace
 
-PowerUnit::PowerUnit(PanelModel& model, Clock& clock, SettingsStore& settings, PanelWindow& window)
-    : m_model(model), m_settings(settings), m_window(window), m_standbyBlink(clock.createTimer()),
-      m_powerOnLoad(clock.createTimer()), m_idleHide(clock.createTimer()),
-      m_autoHide(clock.createTimer())
+PowerUnit::PowerUnit(PanelModel& model, Clock& clock, SettingsStore& settings, PanelWindow& window,
+                     CardTimeline& timeline)
+    : m_model(model), m_clock(clock), m_settings(settings), m_window(window),
+      m_standbyBlink(clock.createTimer()), m_powerOnLoad(model, clock, timeline, m_onLoad),
+      m_idleHide(clock.createTimer()), m_autoHide(clock.createTimer())
 {
     m_standbyBlink->onTick = [this] {
         // "Standby" one second shown, one second hidden, starting shown.
@@ -36,10 +37,13 @@ PowerUnit::PowerUnit(PanelModel& model, Clock& clock, SettingsStore& settings, P
         m_model.showArea(TextArea::StandByBox, s.standbyTextShown);
         m_standbyBlink->setEnabled(true);
     };
-    m_powerOnLoad->onTick = [this] {
-        m_powerOnLoad->stop();
-        m_model.tune();
-    };
+    // A frequency put on the display meanwhile without a load of its own (station software's
+    // during the card's settling half second) is the one the load sends.
+    m_powerOnLoad.onRefresh = [this] { m_onLoad.value = m_model.displayValue(); };
+    QObject::connect(&model, &PanelModel::displayValueChanged, &model, [this] {
+        if (m_powerOnLoad.pending())
+            m_powerOnLoad.refresh();
+    });
     m_idleHide->onTick = [this] { autoHideMinimise(*m_idleHide); };
     m_autoHide->onTick = [this] { autoHideMinimise(*m_autoHide); };
     QObject::connect(&model, &PanelModel::runEnding, &model, [this] {
@@ -94,9 +98,9 @@ void PowerUnit::switchOn()
     m.showArea(TextArea::StepBox);
     m.state().vfoRegister = m.displayHertz();
     m.setDecPoint();
-    m_powerOnLoad->start(kPowerOnLoadDelayMs);
     // The freshly powered chip is silenced at once, the frequency comes half a second later.
     quietChip(ChipSilence::PowerOn, m.config(), m.link());
+    m_powerOnLoad.start(m_clock.now() + kPowerOnLoadDelay);
     m.state().memReadIndex = 1;
     m.announce(m.link().switchesSupply()
                    ? QCoreApplication::translate("orvane::PowerUnit", "Power on")
@@ -144,7 +148,7 @@ void PowerUnit::switchOff(By by)
 void PowerUnit::stopTimers()
 {
     m_standbyBlink->stop();
-    m_powerOnLoad->stop();
+    m_powerOnLoad.stop();
 }
 
 void PowerUnit::standbyClick(bool pressed)
@@ -261,7 +265,7 @@ bool PowerUnit::autoHideRunning() const
 }
 bool PowerUnit::powerOnLoadPending() const
 {
-    return m_powerOnLoad->isEnabled();
+    return m_powerOnLoad.pending();
 }
 bool PowerUnit::standbyBlinkRunning() const
 {

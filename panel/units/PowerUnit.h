@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "TimelineSeries.h"
+
 #include <QString>
 #include <memory>
 
@@ -20,7 +22,8 @@ public:
     // Who clicked PWR: a switch-off by the person holds the panel off for station software.
     enum class By { Person, StationSoftware };
 
-    PowerUnit(PanelModel& model, Clock& clock, SettingsStore& settings, PanelWindow& window);
+    PowerUnit(PanelModel& model, Clock& clock, SettingsStore& settings, PanelWindow& window,
+              CardTimeline& timeline);
     ~PowerUnit();
 
     void pwrClick(By by = By::Person);
@@ -47,6 +50,16 @@ public:
     bool standbyBlinkRunning() const;
 
 private:
+    // The frequency's load half a second after the switch-on, on the card's timeline so that a
+    // busy window does not hold it back: whatever the display shows by then.
+    class OnLoad final : public TimelineSource {
+    public:
+        double value = 0;
+        void startFrom(double display) override { value = display; }
+        TimelineMove step() override { return {value, value}; }
+        std::optional<TimePoint> nextDue(TimePoint) override { return std::nullopt; }
+    };
+
     void switchOn();
     void switchOff(By by);
     // Stops standby blinking and the pending power-on load (the power-off sequence's timers).
@@ -57,12 +70,14 @@ private:
     QString minimisedCaption() const;
 
     PanelModel& m_model;
+    Clock& m_clock;
     SettingsStore& m_settings;
     PanelWindow& m_window;
     std::unique_ptr<Timer> m_standbyBlink; // Timer1
-    std::unique_ptr<Timer> m_powerOnLoad;  // Timer8
-    std::unique_ptr<Timer> m_idleHide;     // Timer9
-    std::unique_ptr<Timer> m_autoHide;     // Timer10
+    OnLoad m_onLoad;
+    TimelineSeries m_powerOnLoad;
+    std::unique_ptr<Timer> m_idleHide; // Timer9
+    std::unique_ptr<Timer> m_autoHide; // Timer10
     bool m_helpOpen = false;
 };
 

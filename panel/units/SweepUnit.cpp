@@ -4,7 +4,6 @@
 #include "panel/model/MenuChoices.h"
 #include "panel/model/PanelModel.h"
 #include "panel/model/SweepSequence.h"
-#include "toolkit/Timer.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -16,35 +15,26 @@ namespace {
 Q_LOGGING_CATEGORY(lcTimeline, "orvane.timeline")
 } // namespace
 
-SweepUnit::SweepUnit(PanelModel& model, Clock& clock)
-    : m_model(model), m_clock(clock), m_sleeper(clock.createSleeper()),
-      m_timeline(model.port(), *m_sleeper), m_frame(clock.createTimer())
+SweepUnit::SweepUnit(PanelModel& model, Clock& clock, CardTimeline& timeline)
+    : m_model(model), m_clock(clock), m_series(model, clock, timeline, m_steps)
 {
     qCInfo(lcTimeline).noquote() << "the card's timeline runs with"
-                                 << describe(m_timeline.priority());
-    m_frame->onTick = [this] { followFrame(); };
-    model.link().setBeforeUse([this] { yieldCard(); });
+                                 << describe(timeline.priority());
+    m_series.onShow = [this](const SeriesProgress& progress) {
+        m_model.setDisplayValue(progress.display);
+        m_model.setDecPoint();
+    };
+    m_series.onRefresh = [this] {
+        m_steps.plan = plan();
+        m_steps.rate = rate();
+    };
     QObject::connect(&model, &PanelModel::modeChanged, &model, [this](PanelMode mode) {
         if (mode != PanelMode::Sweep)
-            end();
+            m_series.stop();
     });
-    QObject::connect(&model, &PanelModel::runEnding, &model, [this] { end(); });
+    QObject::connect(&model, &PanelModel::runEnding, &model, [this] { m_series.stop(); });
     QObject::connect(&model, &PanelModel::sweepRangeChanged, &model,
-                     [this] { m_timeline.update(setup()); });
-    // The panel's own load while sweeping (a band, a synthesizer setting) is out: the sweep goes
-    // on from it, on the step it was waiting for.
-    QObject::connect(&model, &PanelModel::loadAttempted, &model, [this] {
-        if (!m_yielded || m_model.mode() != PanelMode::Sweep)
-            return;
-        const SweepProgress yielded = *std::exchange(m_yielded, std::nullopt);
-        if (yielded.stepping)
-            resume(yielded.cadence, yielded.due);
-    });
-}
-
-SweepUnit::~SweepUnit()
-{
-    m_model.link().setBeforeUse(nullptr);
+                     [this] { m_series.refresh(); });
 }
 
 void SweepUnit::sweepClick(bool pressed)
@@ -77,7 +67,10 @@ void SweepUnit::sweepClick(bool pressed)
 void SweepUnit::takeFirstStep()
 {
     PanelModel& m = m_model;
-    const SweepMove move = sweepNextStep(m.displayValue(), true, setup().plan);
+    m_steps.plan = plan();
+    m_steps.rate = rate();
+    m_steps.startFrom(m.displayValue());
+    const TimelineMove move = m_steps.step();
     if (move.send) {
         m.setDisplayValue(*move.send);
         m.setDecPoint();
@@ -92,83 +85,14 @@ void SweepUnit::takeFirstStep()
                                  "Sweep > Rate."));
         return;
     }
-    if (move.send) {
-        StepCadence cadence;
-        const auto due = cadence.begin(m_clock.now(), rate());
-        resume(cadence, due);
-    }
+    if (move.send)
+        m_series.start(m_steps.begin(m_clock.now()));
 }
 
-void SweepUnit::resume(const StepCadence& cadence, StepCadence::TimePoint due)
+SweepPlan SweepUnit::plan() const
 {
-    m_learnedSteps = 0;
-    m_learnedDisplay = m_model.displayValue();
-    m_timeline.start(setup(), m_model.displayValue(), m_model.link().dataBit(), cadence, due);
-    if (!m_frame->isEnabled())
-        m_frame->startAt(m_clock.now() + kFollow);
-}
-
-void SweepUnit::yieldCard()
-{
-    if (!m_timeline.stepping())
-        return;
-    const SweepProgress progress = m_timeline.stop();
-    learn(progress);
-    m_model.link().setDataBit(progress.dataBit);
-    m_yielded = progress;
-}
-
-void SweepUnit::followFrame()
-{
-    if (m_yielded && m_model.mode() == PanelMode::Sweep) {
-        // Handed back for a write that made no load: the sweep goes on.
-        const SweepProgress yielded = *std::exchange(m_yielded, std::nullopt);
-        if (yielded.stepping)
-            resume(yielded.cadence, yielded.due);
-    }
-    if (!m_timeline.stepping())
-        return;
-    learn(m_timeline.progress());
-    // What changes without a load of its own (the port, the output mode) reaches the steps
-    // within a frame.
-    m_timeline.update(setup());
-    m_frame->startAt(m_clock.now() + kFollow);
-}
-
-void SweepUnit::learn(const SweepProgress& progress)
-{
-    PanelModel& m = m_model;
-    if (progress.steps != m_learnedSteps && progress.last) {
-        m_learnedSteps = progress.steps;
-        m.learnLoad(progress.last->displayHz, progress.last->vfoFreqMHz, progress.last->load);
-    }
-    // A value the panel itself put on the display meanwhile is the newer one.
-    if (m.displayValue() == m_learnedDisplay) {
-        m.setDisplayValue(progress.display);
-        m.setDecPoint();
-    }
-    m_learnedDisplay = progress.display;
-}
-
-void SweepUnit::end()
-{
-    m_yielded.reset();
-    m_frame->stop();
-    if (m_timeline.stepping())
-        learn(m_timeline.stop());
-}
-
-SweepSetup SweepUnit::setup()
-{
-    PanelModel& m = m_model;
-    SweepSetup s;
-    s.plan = {m.band().sweepStart, m.band().sweepEnd, m.state().sweepStepSize};
-    s.bandOffset = m.band().bandOffset;
-    s.bandCorrection = m.band().bandCorrection;
-    s.config = m.config();
-    s.rate = rate();
-    s.band = m.link().band();
-    return s;
+    const ActiveBandRegisters& band = m_model.band();
+    return {band.sweepStart, band.sweepEnd, m_model.state().sweepStepSize};
 }
 
 std::chrono::milliseconds SweepUnit::rate() const
@@ -182,7 +106,7 @@ void SweepUnit::setStepSize(int hertz)
     m_model.state().sweepStepSize = hertz;
     m_model.state().sweepStepCaption = std::string(sweepCaption(kSweepSteps, hertz));
     showCaption();
-    m_timeline.update(setup());
+    m_series.refresh();
 }
 
 void SweepUnit::setRate(int milliseconds)
@@ -190,7 +114,7 @@ void SweepUnit::setRate(int milliseconds)
     m_model.state().sweepRate = milliseconds;
     m_model.state().sweepRateCaption = std::string(sweepCaption(kSweepRates, milliseconds));
     showCaption();
-    m_timeline.update(setup());
+    m_series.refresh();
 }
 
 void SweepUnit::showCaption()
@@ -205,7 +129,29 @@ void SweepUnit::showCaption()
 
 bool SweepUnit::stepPending() const
 {
-    return m_timeline.stepping() || (m_yielded && m_yielded->stepping);
+    return m_series.pending();
+}
+
+SweepUnit::Steps::TimePoint SweepUnit::Steps::begin(TimePoint sent)
+{
+    m_cadence = {};
+    return m_cadence.begin(sent, rate);
+}
+
+TimelineMove SweepUnit::Steps::step()
+{
+    const SweepMove move = sweepNextStep(m_display, true, plan);
+    m_display = move.display;
+    // On the end of a range that has no width: the output stands still from here.
+    m_ended = !move.send;
+    return {move.send, move.display};
+}
+
+std::optional<SweepUnit::Steps::TimePoint> SweepUnit::Steps::nextDue(TimePoint now)
+{
+    if (m_ended)
+        return std::nullopt;
+    return m_cadence.next(now, rate);
 }
 
 } // namespace orvane

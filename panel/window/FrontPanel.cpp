@@ -20,6 +20,7 @@
 #include "panel/model/MenuChoices.h"
 #include "panel/remote/RemoteControl.h"
 #include "panel/units/BandCaption.h"
+#include "panel/units/CardTimeline.h"
 #include "panel/units/KeypadUnit.h"
 #include "panel/units/MemoryUnit.h"
 #include "panel/units/PowerUnit.h"
@@ -315,12 +316,14 @@ void FrontPanel::buildMenus()
 
 void FrontPanel::buildUnits()
 {
-    m_power =
-        std::make_unique<PowerUnit>(m_model, m_clock, m_settings, static_cast<PanelWindow&>(*this));
+    m_sleeper = m_clock.createSleeper();
+    m_timeline = std::make_unique<CardTimeline>(m_model.port(), *m_sleeper);
+    m_power = std::make_unique<PowerUnit>(m_model, m_clock, m_settings,
+                                          static_cast<PanelWindow&>(*this), *m_timeline);
     m_memory = std::make_unique<MemoryUnit>(m_model);
-    m_keypad = std::make_unique<KeypadUnit>(m_model, m_clock, m_settings, *m_memory);
-    m_scan = std::make_unique<ScanUnit>(m_model, m_clock);
-    m_sweep = std::make_unique<SweepUnit>(m_model, m_clock);
+    m_keypad = std::make_unique<KeypadUnit>(m_model, m_clock, m_settings, *m_memory, *m_timeline);
+    m_scan = std::make_unique<ScanUnit>(m_model, m_clock, *m_timeline);
+    m_sweep = std::make_unique<SweepUnit>(m_model, m_clock, *m_timeline);
     m_bandMenus = std::make_unique<BandMenus>(m_model, m_system, *this, *m_bandMenu);
     m_synthMenus = std::make_unique<SynthConfigMenus>(*this, *m_programMenu, m_settings,
                                                       m_model.config(), [this] {
@@ -334,7 +337,7 @@ void FrontPanel::buildUnits()
     m_dwellMenu = std::make_unique<ChoiceMenu>(
         *m_programMenu, "mnuScanDwell",
         QT_TRANSLATE_NOOP("orvane::ChoiceMenu", "&Memory Scan Dwell Time"), kScanDwells, m_settings,
-        settings_keys::kDwellSetting, 1000, 0, [this](int ms) { m_model.state().dwellTime = ms; });
+        settings_keys::kDwellSetting, 1000, 0, [this](int ms) { m_scan->setDwell(ms); });
     QMenu* sweepMenu = m_programMenu->addMenu(tr("&Sweep"));
     sweepMenu->setObjectName("mnuSweep");
     m_sweepRangeItem = sweepMenu->addAction(tr("&Range"));

@@ -20,6 +20,7 @@ namespace orvane {
 
 class BandMenus;
 class CalibrationMenu;
+class CardTimeline;
 class ChoiceMenu;
 class Clock;
 class DisplayControl;
@@ -39,6 +40,7 @@ class RemoteControl;
 class RemoteTuning;
 class ScanUnit;
 class SettingsStore;
+class Sleeper;
 class StartupShutdown;
 class SynthConfigMenus;
 class SweepUnit;
@@ -167,6 +169,9 @@ private:
     // What the status bar adds round its line: its margins.
     int m_statusLineFrame = 0;
 
+    // The card's own thread for the timed steps, before the units that hand it their series.
+    std::unique_ptr<Sleeper> m_sleeper;
+    std::unique_ptr<CardTimeline> m_timeline;
     // Feature units.
     std::unique_ptr<PowerUnit> m_power;
     std::unique_ptr<MemoryUnit> m_memory;

@@ -5,6 +5,8 @@
 #include "panel/window/PacedReadouts.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <functional>
@@ -213,6 +215,54 @@ TEST_F(Keypad, AHoldRepeatsUntilTheButtonIsReleasedWhereverThePointerGoes)
     QTest::mouseRelease(up, Qt::LeftButton, {}, off);
     clock.advance(1000);
     EXPECT_EQ(display(), 7040030) << "released off the key, the repeat ends";
+}
+
+// A mouse hold on UP or DN whose release the key may never see (the window loses the focus to
+// another window, or a dialog opens over the panel) ends there: no further repeat, and a late
+// release changes nothing. The key can be held again afterwards.
+TEST_F(Keypad, AMouseHoldEndsWhenTheWindowLosesTheFocusOrADialogOpens)
+{
+    QDialog dialog(&p());
+    dialog.setModal(true);
+    QWidget elsewhere;
+    struct Case {
+        const char* what;
+        std::function<void()> happen;
+        std::function<void()> undo;
+    };
+    const std::vector<Case> cases = {
+        {"a dialog", [&] { dialog.show(); }, [&] { dialog.hide(); }},
+        {"another window",
+         [&] {
+             elsewhere.show();
+             elsewhere.activateWindow();
+         },
+         [&] { elsewhere.hide(); }},
+    };
+    PushKey* up = key(KeypadUnit::kUp);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&p()));
+        const double before = display();
+        press(up);
+        clock.advance(150);
+        ASSERT_EQ(display(), before + 20) << "held: the press and one repeat";
+        c.happen();
+        QApplication::processEvents();
+        ASSERT_FALSE(p().isActiveWindow());
+        clock.advance(1000);
+        EXPECT_EQ(display(), before + 20) << "no repeat after " << c.what;
+        EXPECT_FALSE(up->isDown());
+        release(up);
+        EXPECT_EQ(display(), before + 20) << "the late release is no click";
+        c.undo();
+        p().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&p()));
+        press(up);
+        EXPECT_EQ(display(), before + 30) << "held again";
+        release(up);
+    }
 }
 
 TEST_F(Keypad, TheMiddleButtonTunesNothingAndStepChangesNothingButIsSaved)

@@ -3,6 +3,7 @@
 
 #include "bands/BandFiles.h"
 #include "panel/model/PanelModel.h"
+#include "panel/units/CardTimeline.h"
 #include "panel/units/KeypadUnit.h"
 #include "panel/units/MemoryUnit.h"
 #include "panel/units/PanelWindow.h"
@@ -103,11 +104,13 @@ struct Panel {
     SettingsStore settings{dir.path / "Orvane.conf", [](const std::string&) {}};
     Window window;
     PanelModel model{port, dir.path};
-    PowerUnit power{model, clock, settings, window};
+    std::unique_ptr<Sleeper> sleeper = clock.createSleeper();
+    CardTimeline timeline{model.port(), *sleeper};
+    PowerUnit power{model, clock, settings, window, timeline};
     MemoryUnit memory{model};
-    KeypadUnit keypad{model, clock, settings, memory};
-    ScanUnit scan{model, clock};
-    SweepUnit sweep{model, clock};
+    KeypadUnit keypad{model, clock, settings, memory, timeline};
+    ScanUnit scan{model, clock, timeline};
+    SweepUnit sweep{model, clock, timeline};
 };
 
 class Units : public testing::Test, public Panel {};
