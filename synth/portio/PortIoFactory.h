@@ -52,9 +52,11 @@ public:
     bool wentOut() const override { return m_backend->wentOut(); }
     bool simulated() const override { return m_backend->simulated(); }
     void flush() override { m_backend->flush(); }
+    void fitChip(ChipKind chip) override;
 
 private:
     std::unique_ptr<PortIo> m_backend;
+    std::optional<ChipKind> m_chip;
     std::optional<PortWrite> m_lastControl;
 };
 

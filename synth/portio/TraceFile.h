@@ -57,6 +57,7 @@ public:
     void flush() final;
     bool wentOut() const final { return m_inner->wentOut(); }
     bool simulated() const final { return m_inner->simulated(); }
+    void fitChip(ChipKind chip) final { m_inner->fitChip(chip); }
 
 protected:
     TraceTee(std::unique_ptr<PortIo> inner, const std::string& path, TraceFile::Mode mode,
