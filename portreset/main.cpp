@@ -7,14 +7,18 @@
 // on stderr with the reason (the journal, when systemd starts it), and the exit status says so.
 
 #include "OrvaneVersion.h"
+#include "synth/chips/Ad983x.h"
 #include "synth/portio/PortIoFactory.h"
+#include "synth/portio/SerialFrame.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -38,6 +42,9 @@ Environment:
                      first adapter found when unset); gpio: the chip
                      (gpiochip0 when unset)
   ORVANE_PORT_PINS   the pin map, e.g. power=3 (see orvane(1))
+  ORVANE_DDS_CHIP    AD9833 or AD9834: first put the chip to sleep (reset,
+                     clock and DAC off) on the card's serial lines, for a
+                     module that is powered from elsewhere
   ORVANE_PORT_TRACE  append every write that went out to this file (a
                      Value Change Dump when it ends in .vcd)
 
@@ -51,6 +58,19 @@ struct UsualPort {
     const char* name;
 };
 constexpr std::array kUsualPorts{UsualPort{0x378, "LPT1"}, UsualPort{0x278, "LPT2"}};
+
+// The data-port bytes that put an AD9833 or AD9834 to sleep, from idle; none for the other chips
+// (ORVANE_DDS_CHIP unset), whose supply switch is all there is.
+std::vector<std::uint8_t> sleepWrites()
+{
+    const char* chip = std::getenv("ORVANE_DDS_CHIP");
+    if (!chip || (std::string_view(chip) != "AD9833" && std::string_view(chip) != "AD9834"))
+        return {};
+    std::vector<std::uint8_t> writes{orvane::frameIdle(0, 0)};
+    for (std::uint8_t value : orvane::frameWrites(orvane::ad983x::kAsleep, 0))
+        writes.push_back(value);
+    return writes;
+}
 
 // What --help and --version print; a text that did not reach its reader is a failure like any
 // other (a full disk, a closed pipe).
@@ -92,7 +112,10 @@ int main(int argc, char* argv[])
     // that card's, said once and by what it hangs on.
     const bool oneCard = orvane::isAdapterMode(options.mode);
     int status = kAllCardsOff;
+    const std::vector<std::uint8_t> sleep = sleepWrites();
     for (const UsualPort& usual : kUsualPorts) {
+        for (std::uint8_t value : sleep)
+            port->out32(usual.base, value);
         port->out32(usual.base + 2, orvane::kControlCardOff);
         // A USB adapter sends at flush(); only then is it known whether the write went out.
         port->flush();

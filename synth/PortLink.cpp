@@ -2,6 +2,7 @@
 #include "PortLink.h"
 
 #include "synth/portio/CrashSwitchOff.h"
+#include "synth/portio/SerialFrame.h"
 
 namespace orvane {
 
@@ -26,6 +27,11 @@ bool PortLink::out(int offset, int value)
     claim();
     if (!addressable() || m_closed)
         return m_wentOut = false;
+    // A simulated card carries the chip the configuration drives, from the first write on.
+    if (const ChipKind chip = chipOf(m_config); chip != m_fittedChip) {
+        m_io.fitChip(chip);
+        m_fittedChip = chip;
+    }
     // Where a crash must switch the card off: the port it was last written on.
     crash::noteCardPort(static_cast<std::uint16_t>(m_config.portBase));
     m_io.out32(static_cast<std::uint16_t>(m_config.portBase + offset),
@@ -90,16 +96,12 @@ void PortLink::loadZeroWord()
 
 void PortLink::shiftFrame(std::uint16_t frame)
 {
-    // Idle is SCLK and FSYNC high; FSYNC's fall starts a frame only from there.
-    const int idle = m_bandCode | m_dataBit | kWordClock | kFrequencyUpdate;
+    const int idle = frameIdle(m_bandCode, m_dataBit);
     if (m_lastData != idle)
         writeData(idle);
-    for (int bit = 15; bit >= 0; --bit) {
-        m_dataBit = (frame >> bit) & 1;
-        writeData(m_bandCode | m_dataBit | kWordClock); // FSYNC low, data set, SCLK high
-        writeData(m_bandCode | m_dataBit);              // SCLK falls: the chip takes the bit
-    }
-    writeData(m_bandCode | m_dataBit | kWordClock | kFrequencyUpdate);
+    for (std::uint8_t value : frameWrites(frame, m_bandCode))
+        writeData(value);
+    m_dataBit = frame & 1;
 }
 
 } // namespace orvane

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace orvane {
 
@@ -72,7 +73,8 @@ private:
     PortIo& m_io;
     const SynthConfig& m_config;
     int m_bandCode = 0;
-    int m_lastData = -1; // the last byte written to the data port, none yet
+    int m_lastData = -1;                  // the last byte written to the data port, none yet
+    std::optional<ChipKind> m_fittedChip; // the chip the port was last told of
     int m_dataBit = 0;
     bool m_closed = false;
     bool m_wentOut = false;

@@ -27,7 +27,7 @@ std::array<std::uint16_t, 4> resetFrames()
 
 std::array<std::uint16_t, 1> sleepFrames()
 {
-    return {kB28 | kReset | kSleep1 | kSleep12};
+    return {kAsleep};
 }
 
 std::string frameText(std::span<const std::uint16_t> frames)

@@ -17,6 +17,8 @@ inline constexpr std::uint16_t kB28 = 1u << 13; // FREQ takes a whole word in tw
 inline constexpr std::uint16_t kReset = 1u << 8;   // phase accumulator held at 0: mid-scale output
 inline constexpr std::uint16_t kSleep1 = 1u << 7;  // internal clock off
 inline constexpr std::uint16_t kSleep12 = 1u << 6; // the DAC powered down
+// Held in reset with its clock stopped and its DAC powered down: no signal at all.
+inline constexpr std::uint16_t kAsleep = kB28 | kReset | kSleep1 | kSleep12;
 
 inline constexpr std::uint32_t kWordMask = (1u << 28) - 1;
 inline constexpr std::uint16_t kHalfMask = (1u << 14) - 1;

@@ -16,6 +16,7 @@ public:
     void out32(std::uint16_t port, std::uint8_t value) override;
     bool simulated() const override { return m_simulated; }
     void flush() override { m_ppdev.flush(); }
+    void fitChip(ChipKind chip) override { m_sim.fitChip(chip); }
     SimPortIo& simulator() { return m_sim; }
 
 private:

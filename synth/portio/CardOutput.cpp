@@ -10,6 +10,8 @@ namespace orvane {
 namespace {
 constexpr double kStandardCrystalHz = 100e6;
 constexpr double kStandardCrystal6xHz = 30e6;
+constexpr double kStandardClock9833Hz = 25e6;
+constexpr double kStandardClock9834Hz = 75e6;
 } // namespace
 
 double outputHzFor(std::uint64_t word, std::optional<double> referenceHz)
@@ -18,6 +20,12 @@ double outputHzFor(std::uint64_t word, std::optional<double> referenceHz)
     const double crystal =
         referenceHz.value_or(sixTimes ? kStandardCrystal6xHz : kStandardCrystalHz);
     return static_cast<std::uint32_t>(word) * (sixTimes ? crystal * 6.0 : crystal) / kTwoPow32;
+}
+
+double masterClockHz(ChipKind chip, std::optional<double> referenceHz)
+{
+    return referenceHz.value_or(chip == ChipKind::AD9834 ? kStandardClock9834Hz
+                                                         : kStandardClock9833Hz);
 }
 
 std::string outputText(double hertz)

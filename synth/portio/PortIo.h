@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CardChip.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -36,6 +38,9 @@ public:
     // Sends on whatever a backend buffers (a USB adapter's pin states, the trace); the programs
     // call it at the end of every event.
     virtual void flush() {}
+    // The chip the program drives from now on. A simulated card becomes that chip; hardware is
+    // what it is, and ignores it.
+    virtual void fitChip(ChipKind) {}
 };
 
 // A PC parallel port occupies three addresses: data at its base, status at base + 1 and control

@@ -135,10 +135,18 @@ void PortSwitch::use(std::unique_ptr<PortIo> backend)
     // What the old backend still holds goes out before it is let go.
     m_backend->flush();
     m_backend = std::move(backend);
+    if (m_chip)
+        m_backend->fitChip(*m_chip);
     if (m_lastControl) {
         m_backend->out32(m_lastControl->port, m_lastControl->value);
         m_backend->flush();
     }
+}
+
+void PortSwitch::fitChip(ChipKind chip)
+{
+    m_chip = chip;
+    m_backend->fitChip(chip);
 }
 
 } // namespace orvane

@@ -53,9 +53,11 @@ public:
     bool simulated() const override { return m_backend->simulated(); }
     bool switchesSupply() const override { return m_backend->switchesSupply(); }
     void flush() override { m_backend->flush(); }
+    void fitChip(ChipKind chip) override;
 
 private:
     std::unique_ptr<PortIo> m_backend;
+    std::optional<ChipKind> m_chip;
     std::optional<PortWrite> m_lastControl;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Ad983xRegisters.h"
 #include "CardOutput.h"
 #include "PortIo.h"
 
@@ -14,13 +15,19 @@ namespace orvane {
 
 // A model of the daughtercard as the port sees it: the DDS chip's serial interface on D0..D2,
 // the band-filter lines on D3..D6 and the supply switch on pin 1 (control bit 0, inverted by the
-// port, so 1 = supply off). The chip decodes what it receives the way the silicon does: a rising
-// W_CLK edge shifts D0 into the 40-bit input register (W0 first), a rising FQ_UD edge takes the
-// register as the new frequency word. An unpowered chip sees nothing and forgets its word.
+// port, so 1 = supply off). The chip decodes what it receives the way the silicon does. An
+// AD9850/AD9851: a rising W_CLK edge shifts D0 into the 40-bit input register (W0 first), a
+// rising FQ_UD edge takes the register as the new frequency word. An AD9833/AD9834: while FQ_UD
+// (FSYNC) is low, each falling W_CLK (SCLK) edge shifts D0 into a 16-bit frame, MSB first, and
+// every 16th bit hands the frame to its registers. An unpowered chip sees nothing and forgets
+// its word.
 class SimulatedCard {
 public:
     void writeData(std::uint8_t value);
     void writeControl(std::uint8_t value);
+    // The chip the card carries (an AD9850 until told); another chip starts unpowered-fresh.
+    void fitChip(ChipKind chip);
+    ChipKind chip() const { return m_chip; }
 
     bool powered() const { return m_powered; }
     std::uint8_t dataLatch() const { return m_data; }
@@ -33,13 +40,22 @@ public:
     bool sixTimesMultiplier() const { return (m_word >> 32) & 1; }
     // FQ_UD edges the powered chip has seen.
     int updates() const { return m_updates; }
-    // Those of them that took a whole new word: 40 bits shifted since the update before.
+    // Those of them that took a whole new word: 40 bits shifted since the update before. On an
+    // AD9833/AD9834: the frames after which it runs at a new word.
     int loads() const { return m_loads; }
+    // An AD9833/AD9834's registers, its state ("reset", "sleep", "run") and how often that
+    // changed.
+    const Ad983xRegisters& registers() const { return m_registers; }
+    const std::string& chipState() const { return m_chipState; }
+    int stateChanges() const { return m_stateChanges; }
     // The synthesised frequency for a crystal of `crystalMHz`, the 6x multiplier applied when
     // the word asks for it.
     double outputMHz(double crystalMHz) const;
 
 private:
+    void shiftFrames(std::uint8_t value, std::uint8_t rising, std::uint8_t falling);
+
+    ChipKind m_chip = ChipKind::AD9850;
     std::uint8_t m_data = 0;
     bool m_powered = false;
     std::uint64_t m_shift = 0;
@@ -47,6 +63,11 @@ private:
     int m_updates = 0;
     int m_shifted = 0;
     int m_loads = 0;
+    Ad983xRegisters m_registers;
+    std::uint16_t m_frame = 0;
+    int m_frameBits = 0;
+    std::string m_chipState = "reset";
+    int m_stateChanges = 0;
 };
 
 // The oscillator a simulated card really has, in hertz, and where it tells what it makes.
@@ -73,11 +94,13 @@ public:
     ~SimPortIo() override;
     void out32(std::uint16_t port, std::uint8_t value) override;
     bool simulated() const override { return true; }
-    // The card at `base`, created on first use.
-    SimulatedCard& card(std::uint16_t base) { return m_cards[base]; }
+    void fitChip(ChipKind chip) override;
+    // The card at `base`, created on first use with the chip last fitted.
+    SimulatedCard& card(std::uint16_t base);
 
 private:
     SimCardSetup m_setup;
+    ChipKind m_chip = ChipKind::AD9850;
     std::unique_ptr<TraceFile> m_log;
     std::map<std::uint16_t, SimulatedCard> m_cards;
 };

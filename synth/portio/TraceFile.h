@@ -58,6 +58,7 @@ public:
     bool wentOut() const final { return m_inner->wentOut(); }
     bool simulated() const final { return m_inner->simulated(); }
     bool switchesSupply() const final { return m_inner->switchesSupply(); }
+    void fitChip(ChipKind chip) final { m_inner->fitChip(chip); }
 
 protected:
     TraceTee(std::unique_ptr<PortIo> inner, const std::string& path, TraceFile::Mode mode,

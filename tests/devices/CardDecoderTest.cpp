@@ -4,6 +4,7 @@
 
 #include "card/CardDecoder.h"
 
+#include "synth/DoTheMath.h"
 #include "synth/PortLink.h"
 #include "tests/support/RecordingPortIo.h"
 
@@ -37,12 +38,16 @@ std::vector<PortWrite> powerOnAndLoad(double tuning, std::string_view controlPre
 }
 
 // Plays writes on the card, one every `tick`, and returns what it told.
-std::vector<Event> play(const std::vector<PortWrite>& writes, Picoseconds tick)
+std::vector<Event> play(const std::vector<PortWrite>& writes, Picoseconds tick,
+                        ChipKind chip = ChipKind::AD9850,
+                        std::optional<double> referenceHz = std::nullopt)
 {
     std::vector<Event> events;
-    CardDecoder card([&](Picoseconds at, const std::string& text) {
-        events.push_back({at, text});
-    });
+    CardDecoder card(
+        [&](Picoseconds at, const std::string& text) {
+            events.push_back({at, text});
+        },
+        {}, referenceHz, chip);
     std::uint8_t data = 0;
     std::uint8_t control = 1;
     Picoseconds at = 0;
@@ -164,6 +169,103 @@ TEST(CardDecoder, ACardWithoutAPowerLineRunsOnItsOwnSupply)
     EXPECT_EQ(std::count(told.begin(), told.end(), "power on"), 1);
     EXPECT_EQ(std::count(told.begin(), told.end(), "power off"), 0);
     EXPECT_EQ(std::count(told.begin(), told.end(), "load tuning=302365697 control=0"), 1);
+}
+
+// What the panel sends an AD9833/AD9834 on band 2: power-on, a load of `outputMHz`, standby, and
+// the load that ends it, as the program's own chip code makes them.
+std::vector<PortWrite> framesSession(ChipKind chip, float clockMHz, double outputMHz)
+{
+    RecordingPortIo port;
+    SynthConfig config;
+    config.ddsChip = chip;
+    config.refClockMHz = clockMHz;
+    PortLink link(port, config);
+    link.setBand(2);
+    link.writeControl(0);
+    quietChip(ChipSilence::PowerOn, config, link);
+    doTheMath(outputMHz, config, link);
+    quietChip(ChipSilence::Standby, config, link);
+    doTheMath(outputMHz, config, link);
+    quietChip(ChipSilence::PowerOff, config, link);
+    link.writeControl(1);
+    return port.writes;
+}
+
+TEST(CardDecoder, AnAd983xTakesFramesAndTellsItsStateAndOutput)
+{
+    struct Case {
+        ChipKind chip;
+        float clockMHz;
+        double outputMHz;
+        std::optional<double> referenceHz;
+        const char* lowHalf;
+        const char* highHalf;
+        const char* output;
+    };
+    for (const Case& c : {
+             // 1 MHz from 25 MHz: FREQ0 0x0A3D70A, 0.022 Hz low.
+             Case{ChipKind::AD9833, 25, 1.0, std::nullopt, "frame 570A", "frame 428F",
+                  "output 999999.978 Hz"},
+             // 7.04 MHz from 75 MHz, and from an oscillator 750 Hz fast.
+             Case{ChipKind::AD9834, 75, 7.04, std::nullopt, "frame 7A55", "frame 4601",
+                  "output 7039999.869 Hz"},
+             Case{ChipKind::AD9834, 75, 7.04, 75000750.0, "frame 7A55", "frame 4601",
+                  "output 7040070.269 Hz"},
+         }) {
+        SCOPED_TRACE(c.output);
+        const std::vector<std::string> load{"frame 2000", "run",      "output 0.000 Hz",
+                                            c.lowHalf,    c.highHalf, c.output};
+        std::vector<std::string> expected{"power on",   "band 2",     "frame 2100", "reset",
+                                          "frame 4000", "frame 4000", "frame C000"};
+        expected.insert(expected.end(), load.begin(), load.end());
+        expected.insert(expected.end(), {"frame 21C0", "sleep"});
+        // Woken from standby it runs on at the word it slept with, until the new one is whole.
+        std::vector<std::string> again = load;
+        again[2] = c.output;
+        expected.insert(expected.end(), again.begin(), again.end());
+        expected.insert(expected.end(), {"frame 21C0", "sleep", "power off"});
+        // A write every 20 ns keeps every time of the datasheet.
+        EXPECT_EQ(texts(play(framesSession(c.chip, c.clockMHz, c.outputMHz), 20000, c.chip,
+                             c.referenceHz)),
+                  expected);
+    }
+}
+
+TEST(CardDecoder, NamesEveryFrameEdgeTooCloseForTheAd983x)
+{
+    const std::vector<std::string> events =
+        texts(play(framesSession(ChipKind::AD9833, 25, 1.0), 4000, ChipKind::AD9833));
+    for (const char* violation : {"timing SCLK high 4.0 ns, 6.0 ns short of 10.0 ns",
+                                  "timing SCLK low 4.0 ns, 8.0 ns short of 12.0 ns",
+                                  "timing data set-up before SCLK falling 4.0 ns, 1.0 ns short of "
+                                  "5.0 ns",
+                                  "timing FSYNC set-up before SCLK falling 4.0 ns, 2.0 ns short of "
+                                  "6.0 ns",
+                                  "timing FSYNC hold after SCLK falling 4.0 ns, 6.0 ns short of "
+                                  "10.0 ns",
+                                  "timing SCLK high before FSYNC falling 4.0 ns, 1.0 ns short of "
+                                  "5.0 ns"}) {
+        EXPECT_NE(std::find(events.begin(), events.end(), violation), events.end()) << violation;
+    }
+    // Still decoded.
+    EXPECT_NE(std::find(events.begin(), events.end(), "output 999999.978 Hz"), events.end());
+}
+
+TEST(CardDecoder, AFrameCutShortIsNamedAndTakesNoEffect)
+{
+    std::vector<PortWrite> writes = framesSession(ChipKind::AD9833, 25, 1.0);
+    // The load's second half ends after 9 bits: FSYNC rises early (idle written instead).
+    const std::size_t powerOn = 1 + 1 + 4 * 33;
+    const std::size_t cut = powerOn + 2 * 33 + 1 + 2 * 9;
+    writes.insert(writes.begin() + static_cast<std::ptrdiff_t>(cut), {kData, 0x16});
+    const std::vector<std::string> events = texts(play(writes, 1000000, ChipKind::AD9833));
+    EXPECT_NE(std::find(events.begin(), events.end(), "fault frame ended after 9 bits, not 16"),
+              events.end());
+    const auto first = std::find(events.begin(), events.end(), "run");
+    ASSERT_NE(first, events.end());
+    EXPECT_EQ(std::find(first, std::find(first, events.end(), "sleep"), "output 999999.978 Hz"),
+              std::find(first, events.end(), "sleep"))
+        << "the first load lost its high half";
 }
 
 } // namespace

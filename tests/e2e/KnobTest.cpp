@@ -37,11 +37,10 @@ class Knob : public testing::Test {
 protected:
     void SetUp() override
     {
-        write40mBand(dir.path);
-        setting("Last_Frequency", "7040000");
-        setting("AutoHide", "False");
-        setting("Remote_Enabled", "True");
-        setting("Remote_Port", std::to_string(port));
+        writePanelHome(dir.path, {{"Last_Frequency", "7040000"},
+                                  {"AutoHide", "False"},
+                                  {"Remote_Enabled", "True"},
+                                  {"Remote_Port", std::to_string(port)}});
     }
     void TearDown() override
     {
@@ -53,7 +52,7 @@ protected:
     {
         SettingsStore(settingsFile(), [](const std::string&) {}).write(key, value);
     }
-    fs::path settingsFile() const { return dir.path / "config" / "Orvane" / "Orvane.conf"; }
+    fs::path settingsFile() const { return test::settingsFile(dir.path); }
     std::string settingsText() const
     {
         std::ifstream in(settingsFile());

@@ -121,12 +121,14 @@ protected:
 
     // The kind of device: ftdi, gpio or ppdev.
     virtual std::string kind() const = 0;
+    // The chip on the emulated card.
+    virtual std::string chip() const { return "AD9850"; }
 
     // `binary` with its arguments under scripts/emulate.
     std::vector<std::string> emulated(const std::string& fault, const std::string& binary,
                                       std::vector<std::string> arguments = {}) const
     {
-        std::vector<std::string> command{kind(), "--log", log.string()};
+        std::vector<std::string> command{kind(), "--chip", chip(), "--log", log.string()};
         if (!fault.empty())
             command.insert(command.end(), {"--fault", fault});
         if (!cardWiring.empty())
@@ -274,6 +276,141 @@ TEST_P(OverDevice, PowerATypedFrequencyASweepAndShutdownReachTheCardWordForWord)
                     event.rfind("power", 0) == 0 || event == "band 0" || event == "band 1")
             << event;
     }
+}
+
+// An AD9833 or AD9834 on the card's three lines, on each device.
+struct FrameChipCase {
+    const char* kind;
+    const char* chip;
+    double clockHz; // its standard master clock
+};
+
+class FrameChipOverDevice : public Wire, public testing::WithParamInterface<FrameChipCase> {
+protected:
+    std::string kind() const override { return GetParam().kind; }
+    std::string chip() const override { return GetParam().chip; }
+};
+
+// The whole hertz an output line is nearest to, when it is within half a step of the chip's
+// 28-bit word of it (and the half millihertz the log rounds to); none for any other event or a
+// frequency further off.
+std::optional<std::int32_t> hertzWithinHalfAStep(const std::string& event, double clockHz)
+{
+    const std::string prefix = "output ";
+    if (event.rfind(prefix, 0) != 0)
+        return std::nullopt;
+    const double made = std::stod(event.substr(prefix.size()));
+    const double nearest = std::round(made);
+    if (std::abs(made - nearest) > clockHz / 268435456.0 / 2 + 0.0005)
+        return std::nullopt;
+    return static_cast<std::int32_t>(nearest);
+}
+
+TEST_P(FrameChipOverDevice, PowerATypedFrequencyAStationsSetASweepAndShutdown)
+{
+    for (const char* tool : {"Xvfb", "xdotool"})
+        if (!onPath(tool))
+            GTEST_SKIP() << tool << " is not installed";
+    const FrameChipCase& c = GetParam();
+    {
+        SettingsStore settings(dir.path / "config" / "Orvane" / "Orvane.conf",
+                               [](const std::string&) {});
+        settings.write("DDS_Chip", c.chip);
+        settings.write("Clock_Freq", std::to_string(static_cast<int>(c.clockHz / 1e6)));
+    }
+    const std::string display = ":" + std::to_string(900 + ::getpid() % 90);
+    Program xserver("/usr/bin/Xvfb", {},
+                    {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    const fs::path socket = "/tmp/.X11-unix/X" + display.substr(1);
+    for (int i = 0; i < 500 && !fs::exists(socket); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fs::exists(socket)) << xserver.output();
+
+    Program orvane(SCRIPTS_EMULATE, environment(display),
+                   emulated("", ORVANE_BINARY, {"--port-io", kind()}));
+    ASSERT_TRUE(waitForCard([](const auto& events) { return !events.empty(); })) << orvane.output();
+    const auto outputs = [&](const std::vector<Event>& events) {
+        std::vector<std::int32_t> hertz;
+        for (const Event& event : events) {
+            if (event.text.rfind("output ", 0) == 0)
+                hertz.push_back(hertzWithinHalfAStep(event.text, c.clockHz).value_or(-1));
+        }
+        return hertz;
+    };
+    const auto waitForOutput = [&](std::int32_t hertz) {
+        return waitForCard([&](const std::vector<Event>& events) {
+            const auto made = outputs(events);
+            return std::find(made.begin(), made.end(), hertz) != made.end();
+        });
+    };
+
+    // PWR, then 7,040,000 typed and entered, then a station program's set.
+    const std::string xdotool = "DISPLAY=" + display + " xdotool ";
+    run(xdotool + "search --sync --onlyvisible --class orvane windowfocus --sync key space");
+    ASSERT_TRUE(waitForOutput(7000000)) << orvane.output();
+    run(xdotool + "key 7 0 4 0 0 0 0 Return");
+    ASSERT_TRUE(waitForOutput(7040000)) << orvane.output();
+    EXPECT_THAT(remote("F 7050000"), testing::StartsWith("RPRT 0\n"));
+    ASSERT_TRUE(waitForOutput(7050000)) << orvane.output();
+    // Two seconds of the 1 ms sweep from the band's start.
+    run(xdotool + "key Tab Tab Tab space");
+    ASSERT_TRUE(waitForCard([&](const std::vector<Event>& events) {
+        return outputs(events).size() >= 2004;
+    })) << orvane.output();
+    EXPECT_EQ(orvane.stop(SIGTERM), 0) << orvane.output();
+
+    const std::vector<std::string> told = texts(readEvents(log));
+    const std::vector<std::int32_t> made = outputs(readEvents(log));
+    ASSERT_GE(made.size(), 2004u);
+    EXPECT_EQ(std::vector(made.begin(), made.begin() + 5),
+              (std::vector<std::int32_t>{0, 7000000, 7040000, 7050000, 7000000}))
+        << "PWR (out of reset at 0 Hz, then the display), typed, set, the sweep's start";
+    for (std::size_t i = 5; i < made.size(); ++i)
+        ASSERT_EQ(made[i], made[i - 1] + 1) << "output " << i;
+    // Power-on reset first, asleep and switched off last, and nothing too fast for the chip.
+    const auto on = std::find(told.begin(), told.end(), "power on");
+    const auto reset = std::find(on, told.end(), "frame 2100");
+    const auto running = std::find(on, told.end(), "run");
+    const auto firstOutput = std::find_if(
+        on, told.end(), [](const std::string& event) { return event.rfind("output ", 0) == 0; });
+    EXPECT_LT(on, reset);
+    EXPECT_LT(reset, running);
+    EXPECT_LT(running, firstOutput);
+    EXPECT_EQ(std::vector(told.end() - 3, told.end()),
+              (std::vector<std::string>{"frame 21C0", "sleep", "power off"}));
+    for (const std::string& event : told) {
+        EXPECT_TRUE(event.rfind("frame ", 0) == 0 || event.rfind("output ", 0) == 0 ||
+                    event.rfind("power", 0) == 0 || event == "band 0" || event == "band 1" ||
+                    event == "reset" || event == "run" || event == "sleep")
+            << event;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wire, FrameChipOverDevice,
+                         testing::Values(FrameChipCase{"ftdi", "AD9833", 25e6},
+                                         FrameChipCase{"gpio", "AD9833", 25e6},
+                                         FrameChipCase{"ppdev", "AD9833", 25e6},
+                                         FrameChipCase{"ppdev", "AD9834", 75e6}),
+                         [](const testing::TestParamInfo<FrameChipCase>& info) {
+                             return std::string(info.param.kind) + "_" + info.param.chip;
+                         });
+
+// A parallel port leaves the card on at boot: Trellin puts an AD9833 to sleep on its serial
+// lines before it switches the supply off, for a module powered from elsewhere.
+class TrellinOnParport : public Wire {
+protected:
+    std::string kind() const override { return "ppdev"; }
+    std::string chip() const override { return "AD9833"; }
+};
+
+TEST_F(TrellinOnParport, PutsAnAd9833ToSleepBeforeSwitchingTheCardOff)
+{
+    auto variables = environment();
+    variables["ORVANE_DDS_CHIP"] = "AD9833";
+    Program trellin(SCRIPTS_EMULATE, variables, emulated("", TRELLIN_BINARY));
+    EXPECT_EQ(trellin.wait(), 0) << trellin.output();
+    EXPECT_EQ(texts(readEvents(log)),
+              (std::vector<std::string>{"power on", "band 0", "frame 21C0", "sleep", "power off"}));
 }
 
 class Unplugged : public OverDevice {};

@@ -139,5 +139,46 @@ TEST(SimPortIo, LogsWhatItsOscillatorReallyMakesForEveryWordItTakes)
     ::unsetenv("ORVANE_SIM_REFERENCE_HZ");
 }
 
+TEST(SimPortIo, BecomesTheChipTheProgramDrivesAndLogsItsStateAndOutput)
+{
+    // The panel switched to an AD9834 through the port trace's tee: its power-on, a load of
+    // 7.04 MHz, standby and the load that ends it, on a 75 MHz oscillator 10 ppm slow.
+    test::TempDir dir;
+    const auto log = dir.path / "card.txt";
+    {
+        SimPortIo io({75e6 * (1 - 10e-6), log.string()});
+        io.out32(890, 0);
+        SynthConfig config;
+        PortLink link(io, config);
+        doTheMath(7.04, config, link);
+        EXPECT_EQ(io.card(888).chip(), ChipKind::AD9850);
+        config.ddsChip = ChipKind::AD9834;
+        config.refClockMHz = 75;
+        quietChip(ChipSilence::PowerOn, config, link);
+        EXPECT_EQ(io.card(888).chip(), ChipKind::AD9834);
+        EXPECT_EQ(io.card(0x278).chip(), ChipKind::AD9834) << "a card first used now";
+        EXPECT_EQ(simulatedOutputHz(io.card(888), std::nullopt), 0.0) << "held in reset";
+        doTheMath(7.04, config, link);
+        // FREQ0 25197141 from the standard 75 MHz: within half a step of 7.04 MHz.
+        EXPECT_NEAR(simulatedOutputHz(io.card(888), std::nullopt), 7.04e6, 0.28 / 2);
+        quietChip(ChipSilence::Standby, config, link);
+        EXPECT_EQ(io.card(888).chipState(), "sleep");
+        doTheMath(7.04, config, link);
+    }
+    std::ifstream in(log);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line.substr(line.find(' ') + 1));
+    const double slow = 25197141 * 75e6 * (1 - 10e-6) / 268435456.0;
+    char output[64];
+    std::snprintf(output, sizeof output, "output %.3f Hz", slow);
+    // The AD9850's word first, then the AD9834's power-on reset, its loads and its sleep.
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("output ", 0), 0u);
+    EXPECT_EQ(std::vector(lines.begin() + 1, lines.end()),
+              (std::vector<std::string>{"reset", "run", "output 0.000 Hz", output, "sleep", "run",
+                                        output, output}));
+}
+
 } // namespace
 } // namespace orvane

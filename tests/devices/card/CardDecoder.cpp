@@ -45,8 +45,9 @@ CardLevels cardLevelsFromPort(std::uint8_t data, std::uint8_t control)
     return cardLevelsFromPins(kParallelPort, (data & 0x7f) | power);
 }
 
-CardDecoder::CardDecoder(Tell tell, ChipTiming timing, std::optional<double> referenceHz)
-    : m_tell(std::move(tell)), m_timing(timing), m_referenceHz(referenceHz)
+CardDecoder::CardDecoder(Tell tell, ChipTiming timing, std::optional<double> referenceHz,
+                         ChipKind chip)
+    : m_tell(std::move(tell)), m_timing(timing), m_referenceHz(referenceHz), m_chip(chip)
 {
     m_changed.fill(kNever);
 }
@@ -83,6 +84,17 @@ void CardDecoder::set(Picoseconds at, CardLevels levels, CardLevels driven)
         m_bits = 0;
         m_band = -1;
         m_clockRose = kNever;
+        m_clockFell = kNever;
+        m_registers.powerUp();
+    }
+    if (takesFrames(m_chip)) {
+        if (powered)
+            frameEdges(at, changed);
+        for (std::size_t line = 0; line < kCardLines; ++line) {
+            if (changed & (1u << line))
+                m_changed[line] = at;
+        }
+        return;
     }
     const auto edge = [&](CardLine line) { return (changed & levelOf(line)) != 0; };
     if (edge(CardLine::Data)) {
@@ -132,7 +144,7 @@ void CardDecoder::risingClock(Picoseconds at)
     ++m_bits;
 }
 
-void CardDecoder::risingUpdate(Picoseconds at)
+void CardDecoder::tellBand(Picoseconds at)
 {
     int band = 0;
     for (std::size_t i = 0; i < kBandLines.size(); ++i) {
@@ -142,6 +154,11 @@ void CardDecoder::risingUpdate(Picoseconds at)
     if (band != m_band)
         m_tell(at, "band " + std::to_string(band));
     m_band = band;
+}
+
+void CardDecoder::risingUpdate(Picoseconds at)
+{
+    tellBand(at);
     // An update with nothing shifted since the last one takes the same word again.
     if (m_bits == 40) {
         m_tell(at, "load tuning=" + std::to_string(static_cast<std::uint32_t>(m_shift)) +
@@ -152,6 +169,72 @@ void CardDecoder::risingUpdate(Picoseconds at)
     }
     m_shift = 0;
     m_bits = 0;
+}
+
+void CardDecoder::frameEdges(Picoseconds at, CardLevels changed)
+{
+    const FrameTiming& t = m_frameTiming;
+    const auto edge = [&](CardLine line) { return (changed & levelOf(line)) != 0; };
+    const bool framing = !high(m_levels, CardLine::FrequencyUpdate);
+    if (edge(CardLine::Data) && framing)
+        checkAtLeast(at, m_clockFell, t.dataHold, "data hold after SCLK falling");
+    if (edge(CardLine::FrequencyUpdate)) {
+        if (framing) {
+            // FSYNC falls: a frame begins, from SCLK high. From SCLK low it matters only when a
+            // bit is clocked in (the start-up strobe of the older chips is harmless).
+            m_syncFellWithClockLow = !high(m_levels, CardLine::WordClock);
+            if (!m_syncFellWithClockLow)
+                checkAtLeast(at, changedAt(CardLine::WordClock), t.clockHighBeforeSync,
+                             "SCLK high before FSYNC falling");
+            m_bits = 0;
+            m_frame = 0;
+        } else {
+            // The filter switch takes the band lines at FQ_UD's rise, whichever chip sits there.
+            tellBand(at);
+            checkAtLeast(at, m_clockFell, t.syncHold, "FSYNC hold after SCLK falling");
+            if (m_bits != 0)
+                m_tell(at, "fault frame ended after " + std::to_string(m_bits) + " bits, not 16");
+            m_bits = 0;
+        }
+    }
+    if (edge(CardLine::WordClock)) {
+        if (high(m_levels, CardLine::WordClock)) {
+            checkAtLeast(at, changedAt(CardLine::WordClock), t.clockLow, "SCLK low");
+        } else {
+            checkAtLeast(at, changedAt(CardLine::WordClock), t.clockHigh, "SCLK high");
+            if (framing && !edge(CardLine::FrequencyUpdate)) {
+                checkAtLeast(at, changedAt(CardLine::FrequencyUpdate), t.syncSetup,
+                             "FSYNC set-up before SCLK falling");
+                checkAtLeast(at, changedAt(CardLine::Data), t.dataSetup,
+                             "data set-up before SCLK falling");
+                if (m_syncFellWithClockLow)
+                    m_tell(at, "fault bit clocked in a frame begun with SCLK low");
+                m_syncFellWithClockLow = false;
+                m_clockFell = at;
+                m_frame = static_cast<std::uint16_t>((m_frame << 1) |
+                                                     (high(m_levels, CardLine::Data) ? 1 : 0));
+                // FSYNC held low over several frames: every 16 bits are one.
+                if (++m_bits == 16) {
+                    takeFrame(at);
+                    m_bits = 0;
+                }
+            }
+        }
+    }
+}
+
+void CardDecoder::takeFrame(Picoseconds at)
+{
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(m_frame));
+    m_tell(at, std::string("frame ") + hex);
+    const Ad983xRegisters::Change change = m_registers.take(m_frame);
+    if (change.state)
+        m_tell(at, *change.state);
+    if (change.output)
+        m_tell(at, "output " +
+                       outputText(m_registers.outputHz(masterClockHz(m_chip, m_referenceHz))) +
+                       " Hz");
 }
 
 } // namespace orvane::devices

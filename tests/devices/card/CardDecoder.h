@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "synth/portio/Ad983xRegisters.h"
+#include "synth/portio/CardChip.h"
 #include "synth/portio/PinMap.h"
 
 #include <array>
@@ -42,10 +44,27 @@ struct ChipTiming {
     Picoseconds updateAfterClock = 7000; // FQ_UD rising after the last W_CLK rising edge
 };
 
+// The minimum times of the AD9833's and AD9834's serial interface, the stricter of the two
+// datasheets' figures where they differ, in picoseconds.
+struct FrameTiming {
+    Picoseconds clockHigh = 10000;          // SCLK high
+    Picoseconds clockLow = 12000;           // SCLK low
+    Picoseconds syncSetup = 6000;           // FSYNC low before SCLK falls
+    Picoseconds syncHold = 10000;           // FSYNC kept low after SCLK's last fall
+    Picoseconds dataSetup = 5000;           // data stable before SCLK falls
+    Picoseconds dataHold = 3000;            // data kept after SCLK falls
+    Picoseconds clockHighBeforeSync = 5000; // SCLK high before FSYNC falls
+};
+
 // What the DDS chip and the band-filter switch on the card make of their lines, told as one
-// event a line: the 40-bit words the chip takes, the supply, the band the filters hold at each
-// update, and every edge that comes sooner than the chip's datasheet allows. An unpowered chip
-// sees nothing and forgets what was shifted into it.
+// event a line: the words the chip takes, the supply, the band the filters hold at each update,
+// and every edge that comes sooner than the chip's datasheet allows. An unpowered chip sees
+// nothing and forgets what was shifted into it.
+//
+// An AD9850/AD9851 takes 40 bits on W_CLK's rising edges and the word at FQ_UD's. An
+// AD9833/AD9834 takes 16-bit frames while FQ_UD (its FSYNC) is low, a bit at each falling edge
+// of W_CLK (its SCLK), MSB first; it tells "frame <hex>" for each, "reset", "sleep" or "run"
+// when its state changes, and the output when it runs at a new word.
 class CardDecoder {
 public:
     // `tell` gets each event with its time, e.g. "load tuning=302365697 control=0", and after
@@ -53,7 +72,8 @@ public:
     // crystals), e.g. "output 7040000.001 Hz".
     using Tell = std::function<void(Picoseconds, const std::string&)>;
     explicit CardDecoder(Tell tell, ChipTiming timing = {},
-                         std::optional<double> referenceHz = std::nullopt);
+                         std::optional<double> referenceHz = std::nullopt,
+                         ChipKind chip = ChipKind::AD9850);
 
     // The lines are `levels` from `at` on; times never go back. Lines outside `driven` float
     // and read low (the card's pull-downs); the supply is told the first time it is driven,
@@ -67,6 +87,10 @@ private:
     void checkAtLeast(Picoseconds at, Picoseconds since, Picoseconds minimum, const char* what);
     void risingClock(Picoseconds at);
     void risingUpdate(Picoseconds at);
+    void tellBand(Picoseconds at);
+    void frameEdges(Picoseconds at, CardLevels changed);
+    void takeFrame(Picoseconds at);
+    Picoseconds changedAt(CardLine line) const { return m_changed[static_cast<std::size_t>(line)]; }
 
     Tell m_tell;
     ChipTiming m_timing;
@@ -80,6 +104,13 @@ private:
     std::uint64_t m_shift = 0;
     int m_bits = 0;
     int m_band = -1;
+    // An AD9833/AD9834's frames.
+    ChipKind m_chip;
+    FrameTiming m_frameTiming;
+    Ad983xRegisters m_registers;
+    Picoseconds m_clockFell = kNever;
+    std::uint16_t m_frame = 0;
+    bool m_syncFellWithClockLow = false;
 
     static constexpr Picoseconds kNever = -(Picoseconds{1} << 62);
 };

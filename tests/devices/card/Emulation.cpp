@@ -63,6 +63,18 @@ PinMap wiring(const PinMap& asBuilt, int highestPin)
     return asBuilt;
 }
 
+ChipKind chipAsked()
+{
+    const std::string name = environment("ORVANE_EMULATE_CHIP");
+    for (const auto& [chip, text] :
+         {std::pair{ChipKind::AD9851, "AD9851"}, std::pair{ChipKind::AD9833, "AD9833"},
+          std::pair{ChipKind::AD9834, "AD9834"}}) {
+        if (name == text)
+            return chip;
+    }
+    return ChipKind::AD9850;
+}
+
 std::optional<double> referenceAsked()
 {
     const std::string text = environment("ORVANE_EMULATE_REFERENCE_HZ");

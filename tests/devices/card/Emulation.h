@@ -58,6 +58,9 @@ private:
 // A card decoder's events, to the log.
 CardDecoder::Tell toTheLog();
 
+// ORVANE_EMULATE_CHIP: the chip on the emulated card, AD9850 when unset or unknown.
+ChipKind chipAsked();
+
 // ORVANE_EMULATE_REFERENCE_HZ: the oscillator the emulated card really has; none when unset or
 // not a positive number (the standard crystals then).
 std::optional<double> referenceAsked();

@@ -40,7 +40,8 @@ struct Socket {
 
 // The card on the first adapter, and the bus.
 struct Bus {
-    Bus() : faults("fault no adapter on the bus"), card(toTheLog(), {}, referenceAsked())
+    Bus()
+        : faults("fault no adapter on the bus"), card(toTheLog(), {}, referenceAsked(), chipAsked())
     {
         const char* listed = std::getenv("ORVANE_EMULATE_ADAPTERS");
         std::string text = listed && *listed ? listed : "ft232r:OV232R01";

@@ -30,7 +30,8 @@ constexpr int kUnplugAtSet = 1000;
 class GpioChip final : public KernelDevice {
 public:
     GpioChip()
-        : m_card(toTheLog(), {}, referenceAsked()), m_wiring(wiring(kAsBuilt, kHighestGpioLine))
+        : m_card(toTheLog(), {}, referenceAsked(), chipAsked()),
+          m_wiring(wiring(kAsBuilt, kHighestGpioLine))
     {
     }
 

@@ -37,7 +37,7 @@ constexpr int kUnplugAtWrite = 1000;
 
 class Parport final : public KernelDevice {
 public:
-    Parport() : m_card(toTheLog(), {}, referenceAsked()) {}
+    Parport() : m_card(toTheLog(), {}, referenceAsked(), chipAsked()) {}
 
     std::optional<int> open(const std::string& path) override
     {
