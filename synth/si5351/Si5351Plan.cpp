@@ -144,7 +144,7 @@ Block dividerBlock(const Divider& divider)
                        rField(divider.r));
 }
 
-std::vector<RegisterWrite> startWrites(const Plan& plan, const Settings& settings)
+std::vector<RegisterWrite> startWrites(const Plan& plan, const Settings& settings, bool outputOn)
 {
     std::vector<RegisterWrite> writes;
     writes.push_back({kOutputEnable, {kAllOutputsDisabled}});
@@ -154,9 +154,11 @@ std::vector<RegisterWrite> startWrites(const Plan& plan, const Settings& setting
     writes.push_back({kSpreadSpectrum, {kSpreadSpectrumOff}});
     put(writes, kPllA, encodeBlock(plan.pll));
     put(writes, kMultisynth0, dividerBlock(plan.divider));
-    writes.push_back({kClock0Control, {clock0Control(settings)}});
     writes.push_back({kPllReset, {kResetPllA}});
-    writes.push_back({kOutputEnable, {kClock0Enabled}});
+    if (outputOn) {
+        const auto on = outputOnWrites(settings);
+        writes.insert(writes.end(), on.begin(), on.end());
+    }
     return writes;
 }
 

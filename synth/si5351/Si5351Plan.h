@@ -63,8 +63,9 @@ Block dividerBlock(const Divider& divider);
 
 // Everything from power-up to CLK0 running at `plan`: outputs disabled and every driver powered
 // down, the crystal as PLLA's source with its load capacitance, spread spectrum off, PLLA and
-// MS0, CLK0's driver on, a PLL reset, CLK0 enabled.
-std::vector<RegisterWrite> startWrites(const Plan& plan, const Settings& settings);
+// MS0, CLK0's driver on, a PLL reset, CLK0 enabled; with `outputOn` false CLK0 stays off.
+std::vector<RegisterWrite> startWrites(const Plan& plan, const Settings& settings,
+                                       bool outputOn = true);
 
 // From `from` to `to`: with the divider kept, only the PLL fraction's registers that change, in
 // one run; with a new divider, PLLA and MS0 and a PLL reset.
