@@ -48,6 +48,10 @@ Fault faultAsked()
         return Fault::NoPermission;
     if (kind == "unplug")
         return Fault::Unplug;
+    if (kind == "nack")
+        return Fault::Nack;
+    if (kind == "buslow")
+        return Fault::BusHeldLow;
     return Fault::None;
 }
 
