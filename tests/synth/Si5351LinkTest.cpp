@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "synth/si5351/Si5351Link.h"
 
+#include "synth/i2c/I2cBusFactory.h"
 #include "synth/i2c/SimulatedI2cBus.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,59 @@ TEST(Si5351Link, OutOfReachSendsNothingAndOtherAddressesAreNotAnswered)
     Si5351Link elsewhere(bus, {LoadCapacitance::Pf10, DriveStrength::Ma8, 0x61});
     EXPECT_EQ(elsewhere.tune(7'000'000'000, kCrystal), I2cResult::Nack);
     EXPECT_FALSE(bus.chip.chip().outputMilliHz());
+}
+
+TEST(I2cBusFactory, EachPortModeGetsItsBusOrSaysItHasNone)
+{
+    struct Case {
+        const char* mode;
+        const char* device;
+        bool simulated;
+        I2cResult result;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"sim", "", true, I2cResult::Sent, ""},
+        {"i2c", "/nonexistent/i2c-7", false, I2cResult::Gone,
+         "There is no I2C bus /nonexistent/i2c-7"},
+        {"ppdev", "", false, I2cResult::Gone, "The port ppdev has no I2C bus for the Si5351A"},
+        {"ftdi", "", false, I2cResult::Gone, "The port ftdi has no I2C bus for the Si5351A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        std::vector<std::string> said;
+        PortIoOptions options;
+        options.mode = c.mode;
+        options.device = c.device;
+        const auto bus =
+            openI2cBus(options, [&](const std::string& text) { said.push_back(text); });
+        EXPECT_EQ(bus->simulated(), c.simulated);
+        Si5351Link link(*bus, {});
+        EXPECT_EQ(link.tune(7'000'000'000, kCrystal), c.result);
+        EXPECT_EQ(link.tune(7'000'001'000, kCrystal), c.result);
+        if (*c.said) {
+            ASSERT_EQ(said.size(), 1u) << "said once, not at every load";
+            EXPECT_NE(said[0].find(c.said), std::string::npos) << said[0];
+        } else {
+            EXPECT_TRUE(said.empty());
+        }
+    }
+}
+
+TEST(I2cBusFactory, ThePortOfAnI2cModeDropsTheCardsParallelLinesAndSaysSo)
+{
+    for (const char* mode : {"i2c", "mpsse"}) {
+        std::vector<std::string> said;
+        PortIoOptions options;
+        options.mode = mode;
+        const auto port =
+            openBackend(options, [&](const std::string& text) { said.push_back(text); });
+        port->out32(0x378, 0x01);
+        EXPECT_FALSE(port->wentOut()) << mode;
+        port->out32(0x37a, 0x00);
+        ASSERT_EQ(said.size(), 1u) << mode;
+        EXPECT_NE(said[0].find("carries only the Si5351A"), std::string::npos) << said[0];
+    }
 }
 
 } // namespace
