@@ -6,6 +6,7 @@
 
 #include "panel/menus/StarterBands.h"
 #include "synth/DoTheMath.h"
+#include "synth/i2c/MpsseI2cBus.h"
 #include "synth/si5351/Si5351Link.h"
 #include "synth/si5351/Si5351Model.h"
 
@@ -20,17 +21,22 @@ using namespace orvane::si5351;
 
 constexpr std::int64_t kMHz = 1'000'000'000;
 
-// Takes every transfer and counts the bytes on the wire: address, register pointer and data.
+// Takes every transfer and counts the bytes on the wire (address, register pointer and data)
+// and what the FT232H's MPSSE would be sent for them over USB at 400 kHz.
 class CountingBus final : public I2cBus {
 public:
-    I2cResult write(std::uint8_t, std::uint8_t, std::span<const std::uint8_t> bytes) override
+    I2cResult write(std::uint8_t address, std::uint8_t first,
+                    std::span<const std::uint8_t> bytes) override
     {
         benchmark::DoNotOptimize(bytes.data());
         wireBytes += 2 + static_cast<std::int64_t>(bytes.size());
+        usbBytes +=
+            static_cast<std::int64_t>(MpsseI2cBus::commandsFor(address, first, bytes, 400).size());
         ++transfers;
         return I2cResult::Sent;
     }
     std::int64_t wireBytes = 0;
+    std::int64_t usbBytes = 0;
     std::int64_t transfers = 0;
 };
 
@@ -89,9 +95,11 @@ void resets()
         int steps = 0;
         for (std::int64_t hz = band.start; hz <= band.end; ++hz, ++steps)
             link.tune(hz * 1000, 25 * kMHz);
-        std::printf("  %-5s %8d steps, divider %d, resets %d, bytes on the wire per step %.2f\n",
+        std::printf("  %-5s %8d steps, divider %d, resets %d, per step: I2C bytes %.2f, MPSSE USB "
+                    "bytes %.1f\n",
                     band.name, steps, link.plan()->divider.multisynth, link.pllResets() - 1,
-                    static_cast<double>(bus.wireBytes) / steps);
+                    static_cast<double>(bus.wireBytes) / steps,
+                    static_cast<double>(bus.usbBytes) / steps);
     }
 }
 

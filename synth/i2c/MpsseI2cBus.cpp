@@ -121,7 +121,9 @@ I2cResult MpsseI2cBus::open()
 {
     if (!m_ftdi && !(m_ftdi = ftdi_new()))
         return fail(I2cResult::Gone, "The USB library could not be started.");
-    const std::string name = m_device.empty() ? "FT232H" : "FT232H " + m_device;
+    std::string name = "FT232H";
+    if (!m_device.empty())
+        name.append(" ").append(m_device);
     ftdi_device_list* found = nullptr;
     if (ftdi_usb_find_all(m_ftdi, &found, kVendor, kFt232h) <= 0) {
         ftdi_list_free(&found);
@@ -134,8 +136,10 @@ I2cResult MpsseI2cBus::open()
         std::array<std::uint8_t, 8> ports{};
         std::string path = std::to_string(libusb_get_bus_number(d->dev));
         const int count = libusb_get_port_numbers(d->dev, ports.data(), 8);
-        for (int i = 0; i < count; ++i)
-            path += (i == 0 ? "-" : ".") + std::to_string(ports[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < count; ++i) {
+            path += i == 0 ? '-' : '.';
+            path += std::to_string(ports[static_cast<std::size_t>(i)]);
+        }
         ftdi_usb_get_strings(m_ftdi, d->dev, nullptr, 0, nullptr, 0, serial.data(),
                              static_cast<int>(serial.size()));
         if (m_device.empty() || m_device == serial.data() || m_device == path)
