@@ -26,8 +26,8 @@ public:
         if (!m_told && m_notice)
             m_notice("The port " + m_mode +
                      " has no I2C bus for the Si5351A: choose i2c (a Raspberry Pi's I2C pins) "
-                     "or mpsse (an FT232H) in the Port dialog or with --port-io. The frequency "
-                     "was not sent.");
+                     "or mpsse (an FT232H) in the Port dialog or with --port-io. Nothing "
+                     "was sent.");
         m_told = true;
         return I2cResult::Gone;
     }

@@ -91,18 +91,19 @@ I2cResult I2cDevBus::write(std::uint8_t address, std::uint8_t firstRegister,
         return fail(I2cResult::Nack, "Nothing answers at I2C address " + hex(address) + " on " +
                                          m_node +
                                          ": check the synthesizer's supply and its SDA, SCL and "
-                                         "ground wires. The frequency was not sent.");
+                                         "ground wires. Nothing was sent.");
     case ENODEV:
     case EBADF:
     case ENOENT:
-        return fail(I2cResult::Gone, "The I2C bus " + m_node +
-                                         " went away. The frequency was not sent; it is sent "
-                                         "again with the next change once the bus is back.");
+        return fail(I2cResult::Gone,
+                    "The I2C bus " + m_node +
+                        " went away. Nothing was sent; the next change is sent once "
+                        "the bus is back.");
     default:
         return fail(I2cResult::BusFault,
                     "The I2C bus " + m_node + " is stuck (" + std::strerror(error) +
-                        "): a line held low, a missing pull-up or a short on SDA or SCL. The "
-                        "frequency was not sent.");
+                        "): a line held low, a missing pull-up or a short on SDA or SCL. "
+                        "Nothing was sent.");
     }
 }
 

@@ -128,7 +128,7 @@ I2cResult MpsseI2cBus::open()
     if (ftdi_usb_find_all(m_ftdi, &found, kVendor, kFt232h) <= 0) {
         ftdi_list_free(&found);
         return fail(I2cResult::Gone, "No FT232H USB adapter is attached for the I2C bus: plug "
-                                     "it in (the frequency was not sent).");
+                                     "it in. Nothing was sent.");
     }
     int opened = -1;
     for (ftdi_device_list* d = found; d && opened != 0; d = d->next) {
@@ -154,8 +154,7 @@ I2cResult MpsseI2cBus::open()
         return fail(I2cResult::Gone, "No permission to use the " + name +
                                          ": install the udev rule 60-orvane-usb.rules.");
     if (opened != 0)
-        return fail(I2cResult::Gone,
-                    "The " + name + " is not attached (the frequency was not sent).");
+        return fail(I2cResult::Gone, "The " + name + " is not attached. Nothing was sent.");
     m_open = true;
     const std::uint16_t divisor = divisorFor(m_kiloHertz);
     std::vector<std::uint8_t> setup{kDivideBy5Off,
@@ -193,8 +192,8 @@ I2cResult MpsseI2cBus::write(std::uint8_t address, std::uint8_t firstRegister,
     if (ftdi_write_data(m_ftdi, commands.data(), size) != size)
         return fail(I2cResult::Gone, "The FT232H went away (" +
                                          std::string(ftdi_get_error_string(m_ftdi)) +
-                                         "). The frequency was not sent; it is sent again with "
-                                         "the next change once the adapter is back.");
+                                         "). Nothing was sent; the next change is sent once the "
+                                         "adapter is back.");
     // The lines' levels, then an acknowledge bit for the address, the pointer and each byte.
     const std::size_t expected = 1 + 2 + bytes.size();
     std::vector<std::uint8_t> answer(expected);
@@ -205,7 +204,7 @@ I2cResult MpsseI2cBus::write(std::uint8_t address, std::uint8_t firstRegister,
         if (read < 0)
             return fail(I2cResult::Gone, "The FT232H went away (" +
                                              std::string(ftdi_get_error_string(m_ftdi)) +
-                                             "). The frequency was not sent.");
+                                             "). Nothing was sent.");
         got += static_cast<std::size_t>(read);
         if (read == 0)
             std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -217,16 +216,14 @@ I2cResult MpsseI2cBus::write(std::uint8_t address, std::uint8_t firstRegister,
                     "The I2C bus on the FT232H is stuck: " +
                         std::string((answer[0] & kScl) ? "SDA" : "SCL") +
                         " is held low (a short, a missing pull-up, or AD1 and AD2 not tied "
-                        "together). The frequency was not sent.");
+                        "together). Nothing was sent.");
     for (std::size_t i = 1; i < expected; ++i) {
         if (answer[i] & 1) {
-            char text[160];
-            std::snprintf(text, sizeof text,
-                          "Nothing answers at I2C address 0x%02X on the FT232H: check the "
-                          "synthesizer's supply and its SDA, SCL and ground wires. The frequency "
-                          "was not sent.",
-                          address);
-            return fail(I2cResult::Nack, text);
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "0x%02X", address);
+            return fail(I2cResult::Nack, "Nothing answers at I2C address " + std::string(hex) +
+                                             " on the FT232H: check the synthesizer's supply and "
+                                             "its SDA, SCL and ground wires. Nothing was sent.");
         }
     }
     m_told = I2cResult::Sent;
