@@ -8,6 +8,7 @@
 #include "synth/i2c/MpsseI2cBus.h"
 #include "synth/si5351/Si5351Link.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace orvane {
@@ -26,8 +28,9 @@ constexpr std::int64_t kCrystal = 25'000'000'000;
 enum class Bus { I2cDev, Mpsse400, Mpsse100 };
 
 // In the case's own process: a load, then a sweep of 1 Hz steps; the exit status is the first
-// result that was not Sent, what the bus said goes to stderr.
-[[noreturn]] void loadAndSweep(Bus kind)
+// result that was not Sent, what the bus said goes to stderr. With `outlastUnplug`, a load that
+// found the bus gone is tried again every 20 ms, for up to 5 s, until the bus is back.
+[[noreturn]] void loadAndSweep(Bus kind, bool outlastUnplug = false)
 {
     const auto say = [](const std::string& text) {
         std::fprintf(stderr, "said: %s\n", text.c_str());
@@ -39,7 +42,11 @@ enum class Bus { I2cDev, Mpsse400, Mpsse100 };
         bus = std::make_unique<MpsseI2cBus>("", kind == Bus::Mpsse400 ? 400 : 100, say);
     si5351::Si5351Link link(*bus, {});
     for (std::int64_t hz = 14'000'000; hz <= 14'000'100; ++hz) {
-        const auto result = link.tune(hz * 1000, kCrystal);
+        auto result = link.tune(hz * 1000, kCrystal);
+        for (int tries = 0; outlastUnplug && result == I2cResult::Gone && tries < 250; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            result = link.tune(hz * 1000, kCrystal);
+        }
         if (!result || *result != I2cResult::Sent)
             std::_Exit(result ? static_cast<int>(*result) : 99);
     }
@@ -86,22 +93,49 @@ const FaultCase kCases[] = {
     {Bus::Mpsse400, "unplug", I2cResult::Gone, "The FT232H went away", "fault unplugged"},
 };
 
+// The emulations' settings for cases run in processes of their own, and the folder of their
+// logs; the case's process runs the test's body again up to its case, and finds the folder
+// through the environment it inherits.
+class EmulatedRun {
+public:
+    EmulatedRun()
+    {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        ::setenv("ORVANE_EMULATE_CHIP", "Si5351A", 1);
+        ::setenv("ORVANE_I2C_TEST_RUN", std::to_string(::getpid()).c_str(), 0);
+        folder = std::filesystem::temp_directory_path() /
+                 ("orvane-i2c-" + std::string(std::getenv("ORVANE_I2C_TEST_RUN")));
+        std::filesystem::create_directories(folder);
+    }
+    ~EmulatedRun()
+    {
+        for (const char* name : {"ORVANE_EMULATE_FAULT", "ORVANE_EMULATE_LOG",
+                                 "ORVANE_I2C_TEST_RUN", "ORVANE_EMULATE_CHIP"})
+            ::unsetenv(name);
+        std::filesystem::remove_all(folder);
+    }
+    EmulatedRun(const EmulatedRun&) = delete;
+    EmulatedRun& operator=(const EmulatedRun&) = delete;
+
+    // The log of a case with `fault` on `kind`, set for the case's process.
+    std::filesystem::path caseLog(Bus kind, const char* fault) const
+    {
+        const auto log =
+            folder / (std::to_string(static_cast<int>(kind)) + std::string(fault) + ".log");
+        ::setenv("ORVANE_EMULATE_FAULT", fault, 1);
+        ::setenv("ORVANE_EMULATE_LOG", log.c_str(), 1);
+        return log;
+    }
+
+    std::filesystem::path folder;
+};
+
 TEST(I2cBuses, LoadsReachTheChipAndEveryFaultIsSaidAndNotSent)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    ::setenv("ORVANE_EMULATE_CHIP", "Si5351A", 1);
-    // The case's process runs this body again up to its case: it finds the run's folder through
-    // the environment it inherits.
-    ::setenv("ORVANE_I2C_TEST_RUN", std::to_string(::getpid()).c_str(), 0);
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("orvane-i2c-" + std::string(std::getenv("ORVANE_I2C_TEST_RUN")));
-    std::filesystem::create_directories(folder);
+    const EmulatedRun run;
     for (const FaultCase& c : kCases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " " + c.fault);
-        const auto log =
-            folder / (std::to_string(static_cast<int>(c.kind)) + std::string(c.fault) + ".log");
-        ::setenv("ORVANE_EMULATE_FAULT", c.fault, 1);
-        ::setenv("ORVANE_EMULATE_LOG", log.c_str(), 1);
+        const auto log = run.caseLog(c.kind, c.fault);
         EXPECT_EXIT(loadAndSweep(c.kind), testing::ExitedWithCode(static_cast<int>(c.result)),
                     c.said);
         const std::string seen = contents(log);
@@ -116,11 +150,23 @@ TEST(I2cBuses, LoadsReachTheChipAndEveryFaultIsSaidAndNotSent)
             EXPECT_EQ(seen.find("output 14000100.000 Hz"), std::string::npos) << seen;
         }
     }
-    ::unsetenv("ORVANE_EMULATE_FAULT");
-    ::unsetenv("ORVANE_EMULATE_LOG");
-    ::unsetenv("ORVANE_I2C_TEST_RUN");
-    ::unsetenv("ORVANE_EMULATE_CHIP");
-    std::filesystem::remove_all(folder);
+}
+
+TEST(I2cBuses, AfterAnUnplugTheNextLoadSetsTheChipUpAfresh)
+{
+    const EmulatedRun run;
+    for (const Bus kind : {Bus::I2cDev, Bus::Mpsse400}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const auto log = run.caseLog(kind, "unplug");
+        EXPECT_EXIT(loadAndSweep(kind, true), testing::ExitedWithCode(0), "went away");
+        const std::string seen = contents(log);
+        const std::size_t back = seen.find("fault plugged in again");
+        EXPECT_NE(back, std::string::npos) << seen;
+        // The module came back with its power-up registers: only a whole set-up, PLL reset
+        // included, makes it put out the sweep's frequencies again.
+        EXPECT_NE(seen.find("pll reset A", back), std::string::npos) << seen;
+        EXPECT_NE(seen.find("output 14000100.000 Hz", back), std::string::npos) << seen;
+    }
 }
 
 } // namespace

@@ -118,7 +118,11 @@ void DeviceFaults::tellOnce(const std::string& event)
 
 Picoseconds now()
 {
-    return monotonic() - epoch();
+    // The epoch first: without ORVANE_EMULATE_EPOCH_NS it is taken at this first call, and a
+    // clock read before it would put the first event before the epoch, where an unplugged
+    // device would never be seen to come back.
+    const Picoseconds start = epoch();
+    return monotonic() - start;
 }
 
 void record(Picoseconds at, const std::string& event)
