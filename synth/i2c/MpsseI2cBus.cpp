@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MpsseI2cBus.h"
 
+#include "synth/portio/UsbBusPath.h"
+
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <ftdi.h>
-#include <libusb.h>
 #include <thread>
 
 namespace orvane {
@@ -133,13 +134,7 @@ I2cResult MpsseI2cBus::open()
     int opened = -1;
     for (ftdi_device_list* d = found; d && opened != 0; d = d->next) {
         std::array<char, 64> serial{};
-        std::array<std::uint8_t, 8> ports{};
-        std::string path = std::to_string(libusb_get_bus_number(d->dev));
-        const int count = libusb_get_port_numbers(d->dev, ports.data(), 8);
-        for (int i = 0; i < count; ++i) {
-            path += i == 0 ? '-' : '.';
-            path += std::to_string(ports[static_cast<std::size_t>(i)]);
-        }
+        const std::string path = usbBusPath(d->dev);
         ftdi_usb_get_strings(m_ftdi, d->dev, nullptr, 0, nullptr, 0, serial.data(),
                              static_cast<int>(serial.size()));
         if (m_device.empty() || m_device == serial.data() || m_device == path)
