@@ -7,7 +7,6 @@
 namespace orvane {
 
 namespace {
-constexpr double kTwoPow32 = 4294967296.0;
 constexpr int kPllFactor = 6;
 } // namespace
 

@@ -12,6 +12,9 @@ namespace orvane {
 inline constexpr std::string_view kPrefixAllZero = "0000000000000000000000000000000000000000";
 inline constexpr std::string_view kPrefixX6 = "0000000100000000000000000000000000000000";
 
+// A 32-bit tuning word's full scale: the word an output at the clock itself would need.
+inline constexpr double kTwoPow32 = 4294967296.0;
+
 // The fastest reference clock a tuning word still places to the hertz: beyond 2^32 Hz one step of
 // the word is more than a hertz, and far beyond it every frequency's word rounds down to 0.
 inline constexpr float kHighestClockMHz = 4294.967296f;

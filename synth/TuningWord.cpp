@@ -5,10 +5,6 @@
 
 namespace orvane {
 
-namespace {
-constexpr double kTwoPow32 = 4294967296.0;
-}
-
 double calcVfoFreq(double displayHz, std::int32_t bandOffset, std::int32_t bandCorrection)
 {
     double s = (displayHz + bandOffset) + bandCorrection;

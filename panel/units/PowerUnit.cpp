@@ -20,7 +20,6 @@ namespace {
 constexpr int kBlinkMs = 1000;
 constexpr int kPowerOnLoadDelayMs = 500;
 constexpr int kControlPowerOn = 0;
-constexpr int kControlPowerOff = 1;
 } // namespace
 
 PowerUnit::PowerUnit(PanelModel& model, Clock& clock, SettingsStore& settings, PanelWindow& window)
@@ -104,7 +103,7 @@ void PowerUnit::switchOn()
 void PowerUnit::switchOff(By by)
 {
     PanelModel& m = m_model;
-    m.link().writeControl(kControlPowerOff);
+    m.link().writeControl(kControlCardOff);
     m.state().switchedOffByPerson = by == By::Person;
     // Ends standby, M>V, a V>M still choosing its cell, a scan and a sweep; their timers stop
     // with their modes.

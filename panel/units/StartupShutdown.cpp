@@ -11,7 +11,6 @@ namespace orvane {
 
 namespace {
 constexpr int kAutoHideDelayMs = 60000;
-constexpr int kControlPowerOff = 1;
 } // namespace
 
 void StartupShutdown::startUp()
@@ -61,7 +60,7 @@ void StartupShutdown::shutDown()
     }
     // Whatever the other windows do as they close comes before the card's last words.
     m_host.closeAndQuit();
-    m_model.link().writeControl(kControlPowerOff);
+    m_model.link().writeControl(kControlCardOff);
     m_model.link().writeData(0);
     m_model.link().close();
 }

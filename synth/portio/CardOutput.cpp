@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardOutput.h"
 
+#include "synth/SynthConfig.h"
+
 #include <cstdio>
 
 namespace orvane {
 
 namespace {
-constexpr double kTwoPow32 = 4294967296.0;
 constexpr double kStandardCrystalHz = 100e6;
 constexpr double kStandardCrystal6xHz = 30e6;
 } // namespace

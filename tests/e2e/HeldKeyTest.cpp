@@ -18,8 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Start-up's strobe, then PWR: the supply on, the zero word, the load of the saved frequency.
-constexpr std::size_t kSwitchedOn = 2 + 1 + 122 + 124;
-constexpr std::size_t kLoad = 124;
+constexpr std::size_t kSwitchedOn = kStrobe + kPowerOn + kLoad;
 // The panel's own repeat while UP is held: a step every 150 ms. The X server repeats every 40 ms.
 constexpr long long kPanelRepeatMicros = 150'000;
 

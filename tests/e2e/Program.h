@@ -5,6 +5,7 @@
 // collected, and its port trace read back.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -91,6 +92,12 @@ private:
     std::string m_display;
     Program m_xvfb;
 };
+
+// Writes in the trace of the simulated card's port: the start-up strobe; the supply switched on
+// with the all-zero word; one load.
+inline constexpr std::size_t kStrobe = 2;
+inline constexpr std::size_t kPowerOn = 1 + 122;
+inline constexpr std::size_t kLoad = 124;
 
 // Writes the band file of slot 1 into `home`'s data folder: 40 m, 7,000,000 to 7,300,000 Hz.
 void write40mBand(const std::filesystem::path& home);

@@ -21,11 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The start-up strobe; supply on and the all-zero word; one load.
-constexpr std::size_t kStrobe = 2;
-constexpr std::size_t kPowerOn = 1 + 122;
-constexpr std::size_t kLoad = 124;
-
 class HamlibClient : public testing::Test {
 protected:
     static int& displaysUsed()

@@ -105,11 +105,6 @@ std::vector<std::string> client(int port, const std::string& steps)
 
 using Lines = std::vector<std::string>;
 
-// The start-up strobe; supply on and the all-zero word; one load.
-constexpr std::size_t kStrobe = 2;
-constexpr std::size_t kPowerOn = 1 + 122;
-constexpr std::size_t kLoad = 124;
-
 TEST_F(StationSoftware, OpenPollAndTuneWithHamlibsPythonBinding)
 {
     if (!hasPythonHamlib())

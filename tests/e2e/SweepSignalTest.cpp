@@ -21,8 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Start-up's strobe, then PWR: the supply on, the zero word, the load of the saved frequency.
-constexpr std::size_t kBeforeSweep = 2 + 1 + 122 + 124;
-constexpr std::size_t kLoad = 124;
+constexpr std::size_t kBeforeSweep = kStrobe + kPowerOn + kLoad;
 
 // The frequencies (whole hertz, 100 MHz crystal) the card put out in turn over the trace. (Each
 // load pulses FQ_UD twice, the first time on the word before it.)

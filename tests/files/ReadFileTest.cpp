@@ -26,10 +26,7 @@ struct Case {
     const char* expected; // the bytes read, or part of the error when unreadable
 };
 
-void writeText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
+using test::writeText;
 
 // Everything a file system can hold where a file of ours is expected. None of it may throw,
 // block or read without end: it reads as missing or as unreadable, saying why.

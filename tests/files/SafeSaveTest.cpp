@@ -20,10 +20,7 @@ std::string textOf(const fs::path& path)
     return readFile(path, 1 << 20).bytes;
 }
 
-void writeText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
+using test::writeText;
 
 int entriesIn(const fs::path& folder)
 {

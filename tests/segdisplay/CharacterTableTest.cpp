@@ -11,6 +11,7 @@ namespace glintar {
 namespace {
 
 using fixtures::frontPanelDisplay;
+using fixtures::kCell0;
 
 // The lit segments as letters a..g, "+" for the plus bar; "absent" for no table entry.
 std::string litLetters(char32_t character)
@@ -59,8 +60,6 @@ TEST(CharacterTable, EveryLetterAndDigitIsDrawable)
         EXPECT_TRUE(litSegments(c + 32)) << static_cast<char>(c + 32);
     }
 }
-
-const DigitCell kCell0{6, 36, 26, 44, {}};
 
 TEST(DrawCharacter, SevenSegmentsLitOrUnlitThenThePlusBar)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
+#include "segdisplay/geometry/CellLayout.h"
 #include "segdisplay/geometry/GeometryProperties.h"
 
 namespace glintar::fixtures {
@@ -31,5 +32,8 @@ inline GeometryProperties frontPanelDisplay()
     p.plusMinuMode = 0;
     return p;
 }
+
+// Cell 0 of the front panel's display.
+inline const DigitCell kCell0{6, 36, 26, 44, {}};
 
 } // namespace glintar::fixtures

@@ -27,7 +27,7 @@ std::string fileText(const std::filesystem::path& path)
 void writeFile(const std::filesystem::path& path, const std::string& text)
 {
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    test::writeText(path, text);
 }
 
 class SettingsStoreTest : public testing::Test {

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace orvane::test {
@@ -22,5 +23,11 @@ public:
 
     std::filesystem::path path;
 };
+
+// Puts `text` into the file at `path` as it stands, byte for byte.
+inline void writeText(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 } // namespace orvane::test
