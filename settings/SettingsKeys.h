@@ -18,6 +18,9 @@ inline constexpr std::string_view kMultiplier = "Multiplier";
 inline constexpr std::string_view kClockFreq = "Clock_Freq";
 inline constexpr std::string_view k9850Checked = "9850_Checked";
 inline constexpr std::string_view kPllOn = "PLL_On";
+// A chip other than the AD9850 and AD9851 ("AD9833", "AD9834"); absent for those two, which
+// 9850_Checked tells apart as it always has.
+inline constexpr std::string_view kDdsChip = "DDS_Chip";
 inline constexpr std::string_view kCustomFreqFlag = "Custom Freq Flag";
 inline constexpr std::string_view kAppNumber = "App_Number";
 inline constexpr std::string_view kLastFrequency = "Last_Frequency";

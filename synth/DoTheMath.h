@@ -22,10 +22,24 @@ struct LoadResult {
 // that may be refused, so that a refused one leaves everything as it was.
 LoadRefusal refusalFor(double vfoFreqMHz, const SynthConfig& config, const PortLink& link);
 
-// The tuning word and serial load word for `vfoFreqMHz`, then the 124 writes of a load: an update
-// pulse on the band lines, the 40 bits W0 first, and the update pulse that makes the chip take
-// the word. A load that cannot be built correctly sends nothing, so the chip keeps its last word.
+// The tuning word and serial load word for `vfoFreqMHz` on the chip the configuration names,
+// then the load. The AD9850/AD9851: 124 writes, an update pulse on the band lines, the 40 bits
+// W0 first, and the update pulse that makes the chip take the word. The AD9833/AD9834: three
+// frames, the control word and FREQ0's two halves (the load word shows the frames). A load that
+// cannot be built correctly sends nothing, so the chip keeps its last word.
 LoadResult doTheMath(double vfoFreqMHz, const SynthConfig& config, PortLink& link);
+
+// When the chip's output must stop while its supply may stay on.
+enum class ChipSilence {
+    PowerOn,  // the supply has just come on: the chip starts from a known, silent state
+    Standby,  // STBY: no output until the next load
+    PowerOff, // the supply is about to go off
+};
+
+// What the chip gets at each of those: the AD9850/AD9851 an all-zero word at power-on and
+// standby (nothing at power-off, the supply takes it); the AD9833/AD9834 a reset with B28 set
+// at power-on, and reset with clock and DAC asleep at standby and power-off.
+void quietChip(ChipSilence when, const SynthConfig& config, PortLink& link);
 
 // calcVfoFreq, then doTheMath.
 LoadResult updateVfo(double displayHz, std::int32_t bandOffset, std::int32_t bandCorrection,

@@ -41,6 +41,7 @@ void PortLink::close()
 
 void PortLink::writeData(int value)
 {
+    m_lastData = value;
     out(0, value);
 }
 
@@ -85,6 +86,20 @@ void PortLink::loadZeroWord()
         clockBit();
     }
     strobeUpdate();
+}
+
+void PortLink::shiftFrame(std::uint16_t frame)
+{
+    // Idle is SCLK and FSYNC high; FSYNC's fall starts a frame only from there.
+    const int idle = m_bandCode | m_dataBit | kWordClock | kFrequencyUpdate;
+    if (m_lastData != idle)
+        writeData(idle);
+    for (int bit = 15; bit >= 0; --bit) {
+        m_dataBit = (frame >> bit) & 1;
+        writeData(m_bandCode | m_dataBit | kWordClock); // FSYNC low, data set, SCLK high
+        writeData(m_bandCode | m_dataBit);              // SCLK falls: the chip takes the bit
+    }
+    writeData(m_bandCode | m_dataBit | kWordClock | kFrequencyUpdate);
 }
 
 } // namespace orvane

@@ -23,6 +23,8 @@ public:
     // Whether the last write reached the port (none does when the port is not addressable, or
     // after close()); a backend that dropped one has said why.
     bool wentOut() const { return m_wentOut; }
+    // Whether writeControl() switches the card's supply (see PortIo::switchesSupply).
+    bool switchesSupply() const { return m_io.switchesSupply(); }
 
     // The band lines for band 1..15, or 0 before any band is active. Reaches the port with the
     // next write of any operation.
@@ -50,6 +52,12 @@ public:
     void shiftWord(const LoadCells& cells);
     // 40 zero bits and an update: the chip's output goes to 0 Hz.
     void loadZeroWord();
+    // One 16-bit frame for a chip with a three-wire serial port on the same lines (AD9833,
+    // AD9834): D0 SDATA, W_CLK as SCLK, FQ_UD as FSYNC, both idle high. FSYNC falls with SCLK
+    // high, each bit goes out MSB first and is taken on SCLK's falling edge, and FSYNC rises with
+    // SCLK after the 16th. Two writes a bit: data moves with SCLK's rise, a whole write before
+    // SCLK falls, so set-up and hold are each a write long.
+    void shiftFrame(std::uint16_t frame);
     void writeData(int value);
     // True when the write reached the port.
     bool writeControl(int value);
@@ -64,6 +72,7 @@ private:
     PortIo& m_io;
     const SynthConfig& m_config;
     int m_bandCode = 0;
+    int m_lastData = -1; // the last byte written to the data port, none yet
     int m_dataBit = 0;
     bool m_closed = false;
     bool m_wentOut = false;

@@ -28,6 +28,11 @@ public:
         const std::lock_guard lock(m_mutex);
         return m_inner.wentOut();
     }
+    bool switchesSupply() const override
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_inner.switchesSupply();
+    }
     void flush() override
     {
         const std::lock_guard lock(m_mutex);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chips/ChipTable.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -28,7 +30,10 @@ constexpr bool usableClock(float mhz)
 // Which port, which chip, which clock and which output scaling the synthesizer link works with.
 struct SynthConfig {
     int portBase = 888;
+    // The AD9850 or, when false, the AD9851; asked only when no other chip is chosen.
     bool is9850 = true;
+    // One of the chips DDS_Chip names (AD9833, AD9834); none for the AD9850 and AD9851.
+    std::optional<ChipKind> ddsChip;
     float refClockMHz = 100.0f; // effective clock at the tuning-word input, 6x included
     bool customClock = false;
     bool x6 = false; // the AD9851's 6x multiplier selected in the Reference Oscillator dialog
@@ -41,5 +46,11 @@ struct SynthConfig {
 
     friend bool operator==(const SynthConfig&, const SynthConfig&) = default;
 };
+
+// The chip the configuration drives.
+constexpr ChipKind chipOf(const SynthConfig& config)
+{
+    return config.ddsChip.value_or(config.is9850 ? ChipKind::AD9850 : ChipKind::AD9851);
+}
 
 } // namespace orvane

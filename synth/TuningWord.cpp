@@ -22,6 +22,8 @@ std::string_view describe(LoadRefusal refusal)
     case LoadRefusal::ClockNotPositive: return "Reference clock is 0";
     case LoadRefusal::NegativeFrequency: return "Output below 0 Hz";
     case LoadRefusal::AboveClock: return "Output above clock";
+    case LoadRefusal::BelowChipRange: return "Output below chip's range";
+    case LoadRefusal::AboveChipRange: return "Output above chip's range";
     case LoadRefusal::PortOutOfRange: return "Port address invalid";
     case LoadRefusal::PortNotWritten: return "Port not reached";
     }

@@ -20,6 +20,8 @@ enum class LoadRefusal {
     ClockNotPositive,  // reference clock of 0 MHz or below
     NegativeFrequency, // the correction outweighs the rest
     AboveClock,        // output at or above the reference clock: no 32-bit tuning word
+    BelowChipRange,    // below the lowest output the chip makes
+    AboveChipRange,    // at or above the highest output the chip makes (half its clock)
     PortOutOfRange,    // the port's address is not a port base
     PortNotWritten,    // the port did not take the writes (its backend has said why)
 };

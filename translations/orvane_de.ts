@@ -1684,17 +1684,37 @@ Die Ausgabe verschiebt sich um: %4</translation>
         <translation>Nicht eingeschaltet (%1): Die Karte wurde nicht erreicht.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Power on</source>
         <translation>Eingeschaltet</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+1"/>
+        <source>Panel on; the card&apos;s supply is not switched</source>
+        <translation>Frontplatte eingeschaltet; die Versorgung der Karte wird nicht geschaltet</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Power off</source>
         <translation>Ausgeschaltet</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+6"/>
+        <source>Panel off; the card&apos;s supply is not switched</source>
+        <translation>Frontplatte ausgeschaltet; die Versorgung der Karte wird nicht geschaltet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Switched off: the card&apos;s output is at 0 Hz, but its supply stays on, as no power line is wired.</source>
+        <translation>Ausgeschaltet: Der Ausgang der Karte steht auf 0 Hz, ihre Versorgung bleibt aber eingeschaltet, da keine Versorgungsleitung angeschlossen ist.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Switched off, but the card was not reached: it keeps its last frequency, and its supply stays on, as no power line is wired.</source>
+        <translation>Ausgeschaltet, aber die Karte wurde nicht erreicht: Sie behält ihre letzte Frequenz, und ihre Versorgung bleibt eingeschaltet, da keine Versorgungsleitung angeschlossen ist.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Standby</source>
         <translation>Standby</translation>
     </message>
@@ -1920,7 +1940,7 @@ Der Wobbelbereich bleibt unverändert.</translation>
         <translation>V&gt;M wählt einen Speicherplatz</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+70"/>
         <source>more than %1</source>
         <translation>mehr als %1</translation>
     </message>
@@ -2158,6 +2178,16 @@ Der Wobbelbereich bleibt unverändert.</translation>
         <location line="+1"/>
         <source>Standard 30 MHz</source>
         <translation>Standard 30 MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard 25 MHz</source>
+        <translation>Standard 25 MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard 75 MHz</source>
+        <translation>Standard 75 MHz</translation>
     </message>
 </context>
 </TS>

@@ -39,11 +39,14 @@ SynthConfigMenus::SynthConfigMenus(QWidget& window, QMenu& programMenu, Settings
                 [this, i] { apply(m_model.selectPort(static_cast<LptPort>(i))); });
     }
 
-    QMenu* chip = addGroup(programMenu, "mnuPgmChipType", QT_TR_NOOP("&DDS Chip"));
-    m_9850Item = addItem(*chip, "mnuSet9850", "AD9850");
-    m_9851Item = addItem(*chip, "mnuSet9851", "AD9851");
-    connect(m_9850Item, &QAction::triggered, this, [this] { apply(m_model.select9850()); });
-    connect(m_9851Item, &QAction::triggered, this, [this] { apply(m_model.select9851()); });
+    QMenu* chipGroup = addGroup(programMenu, "mnuPgmChipType", QT_TR_NOOP("&DDS Chip"));
+    for (const ChipSpec& chip : chipTable()) {
+        QAction* item = addItem(*chipGroup, std::string(chip.itemName).c_str(),
+                                std::string(chip.menuName).c_str());
+        m_chipItems.emplace_back(chip.kind, item);
+        connect(item, &QAction::triggered, this,
+                [this, kind = chip.kind] { apply(m_model.selectChip(kind)); });
+    }
 
     QMenu* clock = addGroup(programMenu, "mnuPgmOscFreq", QT_TR_NOOP("&Ref Osc Frequency"));
     m_standardItem = addItem(*clock, "mnuPgmStandardFreq", QT_TR_NOOP("&Standard Frequency"));
@@ -86,7 +89,7 @@ void SynthConfigMenus::restore()
     showMenuState();
     showDialogOptions();
     m_dialog->setCrystalText(QString::fromStdString(state().crystalText));
-    m_source = {m_model.config().is9850, nominalReferenceHz(m_model.config())};
+    m_source = {chipOf(m_model.config()), nominalReferenceHz(m_model.config())};
 }
 
 void SynthConfigMenus::apply(const SynthChange& change)
@@ -95,7 +98,7 @@ void SynthConfigMenus::apply(const SynthChange& change)
     for (SynthSetting setting : change.saved)
         saveSynthSetting(m_store, setting, m_model.config());
     showMenuState();
-    const std::pair source{m_model.config().is9850, nominalReferenceHz(m_model.config())};
+    const std::pair source{chipOf(m_model.config()), nominalReferenceHz(m_model.config())};
     if (source != m_source) {
         m_source = source;
         emit clockSourceChanged();
@@ -114,8 +117,8 @@ void SynthConfigMenus::showMenuState()
         m_portItems[i]->setChecked(!m_adapterInUse && s.port == static_cast<LptPort>(i));
     for (std::size_t i = 0; i < m_modeItems.size(); ++i)
         m_modeItems[i]->setChecked(s.mode == static_cast<OutputMode>(i));
-    m_9850Item->setChecked(m_model.config().is9850);
-    m_9851Item->setChecked(!m_model.config().is9850);
+    for (const auto& [kind, item] : m_chipItems)
+        item->setChecked(kind == chipOf(m_model.config()));
     m_standardItem->setChecked(s.standardChecked);
     m_customItem->setChecked(s.customChecked);
     // The model's own captions are in the catalogue; one with the typed crystal shows as it is.

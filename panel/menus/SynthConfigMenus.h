@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <utility>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -59,13 +60,12 @@ private:
     ReferenceOscillatorDialog* m_dialog;
     std::array<QAction*, 3> m_portItems{};
     std::array<QAction*, 3> m_modeItems{};
-    QAction* m_9850Item;
-    QAction* m_9851Item;
+    std::vector<std::pair<ChipKind, QAction*>> m_chipItems;
     QAction* m_standardItem;
     QAction* m_customItem;
     bool m_adapterInUse = false;
     // The chip and the oscillator the nominal clock stood for after the last change.
-    std::pair<bool, double> m_source;
+    std::pair<ChipKind, double> m_source;
 };
 
 } // namespace orvane

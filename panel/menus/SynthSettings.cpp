@@ -40,7 +40,15 @@ StoredSynthSettings readSynthSettings(const SettingsStore& store,
     stored.clockFreq = store.readSingle(keys::kClockFreq, defaults.clockFreq,
                                         {std::numeric_limits<float>::min(), kHighestClockMHz});
     stored.is9850 = store.readBool(keys::k9850Checked, defaults.is9850);
-    if (!stored.is9850)
+    if (const auto token = store.read(keys::kDdsChip); token && !token->empty()) {
+        stored.ddsChip = chipFromToken(*token);
+        // An unknown chip would be driven with another chip's protocol: the AD9850 or AD9851
+        // that 9850_Checked names is what the card had before the key was written.
+        if (!stored.ddsChip)
+            store.reportUnusable(keys::kDdsChip, "which names no chip Orvane drives",
+                                 "using the chip 9850_Checked names");
+    }
+    if (!stored.is9850 && !stored.ddsChip)
         stored.pllOn = store.readBool(keys::kPllOn, defaults.pllOn);
     stored.customFreqFlag = store.readBool(keys::kCustomFreqFlag, defaults.customFreqFlag);
     return stored;
@@ -58,6 +66,12 @@ void saveSynthSetting(SettingsStore& store, SynthSetting setting, const SynthCon
     case SynthSetting::PllOn: store.writeBool(keys::kPllOn, config.x6); break;
     case SynthSetting::CustomFreqFlag:
         store.writeBool(keys::kCustomFreqFlag, config.customClock);
+        break;
+    case SynthSetting::DdsChip:
+        if (config.ddsChip)
+            store.write(keys::kDdsChip, chipSpec(*config.ddsChip).settingsToken);
+        else
+            store.remove(keys::kDdsChip);
         break;
     }
 }

@@ -8,17 +8,23 @@ namespace orvane {
 
 namespace {
 
-constexpr float kStandardClock9850 = 100.0f;
-constexpr float kStandardClock9851 = 180.0f; // 30 MHz crystal, 6x multiplier on
 constexpr int kPllFactor = 6;
 // The menu shows these through the translation of its own context.
 constexpr std::string_view kCustomFrequency =
     QT_TRANSLATE_NOOP("orvane::SynthConfigMenus", "Custom Frequency");
 
-const char* standardCaption(bool is9850)
+// The Standard item's caption for each chip: the crystal the builder fits.
+constexpr std::array<std::pair<ChipKind, const char*>, 4> kStandardCaptions{{
+    {ChipKind::AD9850, QT_TRANSLATE_NOOP("orvane::SynthConfigMenus", "Standard 100 MHz")},
+    {ChipKind::AD9851, QT_TRANSLATE_NOOP("orvane::SynthConfigMenus", "Standard 30 MHz")},
+    {ChipKind::AD9833, QT_TRANSLATE_NOOP("orvane::SynthConfigMenus", "Standard 25 MHz")},
+    {ChipKind::AD9834, QT_TRANSLATE_NOOP("orvane::SynthConfigMenus", "Standard 75 MHz")},
+}};
+
+const char* standardCaption(ChipKind chip)
 {
-    return is9850 ? QT_TRANSLATE_NOOP("orvane::SynthConfigMenus", "Standard 100 MHz")
-                  : QT_TRANSLATE_NOOP("orvane::SynthConfigMenus", "Standard 30 MHz");
+    return std::ranges::find(kStandardCaptions, chip, &std::pair<ChipKind, const char*>::first)
+        ->second;
 }
 
 template <typename Item, typename Value, std::size_t N>
@@ -49,9 +55,14 @@ SynthConfigMenu::SynthConfigMenu(SynthConfig& config, FormatSingle formatSingle)
 {
 }
 
+bool SynthConfigMenu::sixTimesChip() const
+{
+    return chipSpec(chipOf(m_config)).sixTimesOption;
+}
+
 float SynthConfigMenu::crystalMHz() const
 {
-    const bool multiplied = !m_config.is9850 && m_config.x6;
+    const bool multiplied = sixTimesChip() && m_config.x6;
     return multiplied ? m_config.refClockMHz / kPllFactor : m_config.refClockMHz;
 }
 
@@ -75,12 +86,14 @@ void SynthConfigMenu::restore(const StoredSynthSettings& stored)
         usableClock(stored.clockFreq) ? stored.clockFreq : StoredSynthSettings{}.clockFreq;
 
     m_config.is9850 = stored.is9850;
-    m_state.standardCaption = standardCaption(stored.is9850);
+    m_config.ddsChip = stored.ddsChip;
+    const bool sixTimes = sixTimesChip();
+    m_state.standardCaption = standardCaption(chipOf(m_config));
     m_state.standardChecked = true;
     m_state.customChecked = false;
-    m_state.pllOptionsEnabled = !stored.is9850;
-    m_config.x6 = !stored.is9850 && stored.pllOn;
-    m_config.controlPrefix = stored.is9850 ? kPrefixAllZero : kPrefixX6;
+    m_state.pllOptionsEnabled = sixTimes;
+    m_config.x6 = sixTimes && stored.pllOn;
+    m_config.controlPrefix = sixTimes ? kPrefixX6 : kPrefixAllZero;
 
     m_config.customClock = stored.customFreqFlag;
     if (stored.customFreqFlag) {
@@ -88,7 +101,7 @@ void SynthConfigMenu::restore(const StoredSynthSettings& stored)
         m_state.standardChecked = false;
         setCustomCaption(crystalMHz());
         // A crystal without the multiplier drives the AD9851 directly.
-        if (!m_config.is9850 && !m_config.x6)
+        if (sixTimes && !m_config.x6)
             m_config.controlPrefix = kPrefixAllZero;
     } else {
         m_state.customCaption = kCustomFrequency;
@@ -112,44 +125,45 @@ SynthChange SynthConfigMenu::selectOutputMode(OutputMode mode)
 
 void SynthConfigMenu::useStandardClock()
 {
-    if (m_config.is9850) {
-        m_config.refClockMHz = kStandardClock9850;
-        m_config.controlPrefix = kPrefixAllZero;
-    } else {
+    // The AD9851's standard clock is its 30 MHz crystal times 6, with the multiplier on.
+    const bool sixTimes = sixTimesChip();
+    if (sixTimes)
         m_config.x6 = true;
-        m_config.refClockMHz = kStandardClock9851;
-        m_config.controlPrefix = kPrefixX6;
-    }
+    m_config.refClockMHz = chipSpec(chipOf(m_config)).standardClocksMHz.front();
+    m_config.controlPrefix = sixTimes ? kPrefixX6 : kPrefixAllZero;
     m_state.standardChecked = true;
     m_state.customChecked = false;
     m_state.customCaption = kCustomFrequency;
 }
 
-void SynthConfigMenu::selectChip(bool is9850)
+SynthChange SynthConfigMenu::selectChip(ChipKind chip)
 {
     // The custom-clock flag stays as it was: only the Standard item and Save change it.
-    m_config.is9850 = is9850;
-    m_state.standardCaption = standardCaption(is9850);
-    if (!is9850)
+    // 9850_Checked keeps telling the AD9850 from the AD9851; the other chips are named in
+    // DDS_Chip, which is removed again when one of those two is chosen.
+    SynthChange change{{SynthSetting::ClockFreq}, true};
+    const bool named = !chipSpec(chip).settingsToken.empty();
+    if (named || m_config.ddsChip)
+        change.saved.push_back(SynthSetting::DdsChip);
+    if (named) {
+        m_config.ddsChip = chip;
+    } else {
+        m_config.ddsChip.reset();
+        m_config.is9850 = chip == ChipKind::AD9850;
+        change.saved.insert(change.saved.begin() + 1, SynthSetting::Chip9850);
+    }
+    m_state.standardCaption = standardCaption(chip);
+    if (sixTimesChip()) {
         m_state.pllOptionsEnabled = true;
+        change.pllOptionsSet = true;
+    }
     useStandardClock();
-}
-
-SynthChange SynthConfigMenu::select9850()
-{
-    selectChip(true);
-    return {{SynthSetting::ClockFreq, SynthSetting::Chip9850}, true};
-}
-
-SynthChange SynthConfigMenu::select9851()
-{
-    selectChip(false);
-    return {{SynthSetting::ClockFreq, SynthSetting::Chip9850}, true, true};
+    return change;
 }
 
 SynthChange SynthConfigMenu::selectStandardFrequency()
 {
-    const bool optionsSet = !m_config.is9850;
+    const bool optionsSet = sixTimesChip();
     useStandardClock();
     m_config.customClock = false;
     return {{SynthSetting::ClockFreq, SynthSetting::CustomFreqFlag}, true, optionsSet};
@@ -157,7 +171,7 @@ SynthChange SynthConfigMenu::selectStandardFrequency()
 
 bool SynthConfigMenu::openCustomFrequency(bool x6Selected)
 {
-    if (m_config.is9850) {
+    if (!sixTimesChip()) {
         m_state.pllOptionsEnabled = false;
         m_config.x6 = false;
         m_state.crystalText = m_formatSingle(m_config.refClockMHz);
@@ -173,7 +187,7 @@ bool SynthConfigMenu::openCustomFrequency(bool x6Selected)
 std::optional<SynthChange> SynthConfigMenu::saveCrystal(double typedMHz, std::string_view typedText,
                                                         bool x6Selected)
 {
-    const bool multiplied = !m_config.is9850 && x6Selected;
+    const bool multiplied = sixTimesChip() && x6Selected;
     const double clockMHz = multiplied ? typedMHz * kPllFactor : typedMHz;
     // Checked in double first: a number beyond what a single holds has no single to become.
     if (!(clockMHz > 0) || !(clockMHz <= kHighestClockMHz) ||
@@ -186,7 +200,7 @@ std::optional<SynthChange> SynthConfigMenu::saveCrystal(double typedMHz, std::st
     m_config.refClockMHz = clock;
     m_config.controlPrefix = multiplied ? kPrefixX6 : kPrefixAllZero;
     change.saved.push_back(SynthSetting::ClockFreq);
-    if (!m_config.is9850)
+    if (sixTimesChip())
         change.saved.push_back(SynthSetting::PllOn);
 
     m_state.customChecked = true;

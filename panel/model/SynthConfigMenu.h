@@ -19,7 +19,15 @@ inline constexpr std::array<int, 3> kPortBases{888, 632, 956};     // by LptPort
 inline constexpr std::array<short, 3> kOutputMultipliers{1, 2, 4}; // by OutputMode
 
 // The settings the configuration is kept in; the front panel maps them to their keys.
-enum class SynthSetting { BaseAddress, Multiplier, ClockFreq, Chip9850, PllOn, CustomFreqFlag };
+enum class SynthSetting {
+    BaseAddress,
+    Multiplier,
+    ClockFreq,
+    Chip9850,
+    PllOn,
+    CustomFreqFlag,
+    DdsChip
+};
 
 // The stored values the configuration is restored from, each already read with its default.
 struct StoredSynthSettings {
@@ -27,12 +35,13 @@ struct StoredSynthSettings {
     std::int16_t multiplier = 1;
     float clockFreq = 100.0f;
     bool is9850 = true;
-    bool pllOn = false; // only read when the AD9851 is selected
+    std::optional<ChipKind> ddsChip; // DDS_Chip: a chip other than the AD9850 and AD9851
+    bool pllOn = false;              // only read when the AD9851 is selected
     bool customFreqFlag = false;
 };
 
 // What the Program menu's groups and the Reference Oscillator dialog show. The chip items'
-// check marks follow SynthConfig::is9850 and the dialog's X6 option SynthConfig::x6.
+// check marks follow chipOf(SynthConfig) and the dialog's X6 option SynthConfig::x6.
 struct SynthMenuState {
     std::optional<LptPort> port;    // none checked for an address that is no LPT port
     std::optional<OutputMode> mode; // none checked for an unknown multiplier
@@ -76,8 +85,10 @@ public:
 
     SynthChange selectPort(LptPort port);
     SynthChange selectOutputMode(OutputMode mode);
-    SynthChange select9850();
-    SynthChange select9851();
+    // A chip item: its standard clock, and the current frequency sent again with it.
+    SynthChange selectChip(ChipKind chip);
+    SynthChange select9850() { return selectChip(ChipKind::AD9850); }
+    SynthChange select9851() { return selectChip(ChipKind::AD9851); }
     SynthChange selectStandardFrequency();
     // The Custom item: fills the dialog's text before it is shown, from the X6 option the dialog
     // holds (it keeps its state for the run). With the AD9850 the options are disabled and X1
@@ -91,7 +102,8 @@ public:
 
 private:
     void useStandardClock();
-    void selectChip(bool is9850);
+    // Whether the chip in use has the AD9851's 6x multiplier to choose.
+    bool sixTimesChip() const;
     void setCustomCaption(float crystalMHz);
     float crystalMHz() const;
 

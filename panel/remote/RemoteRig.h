@@ -41,6 +41,9 @@ public:
     virtual std::int32_t frequencyHz() const = 0;
     // PWR is on.
     virtual bool isSwitchedOn() const = 0;
+    // Whether PWR switches the card's supply. Without a power line wired it only starts and
+    // stops the panel: switched off, the card stays powered with its output at 0 Hz.
+    virtual bool switchesSupply() const = 0;
     // As a click on PWR when the panel is not already `on`; false when the panel is not as
     // asked afterwards (a card that cannot be reached is not switched on).
     virtual bool switchOn(bool on) = 0;

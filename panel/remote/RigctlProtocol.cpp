@@ -451,11 +451,30 @@ Outcome setMode(std::string_view name, std::string_view passbandText, ModeMemory
     return done(Status::Ok);
 }
 
+std::string wireText(PowerStat status)
+{
+    return std::to_string(static_cast<int>(status));
+}
+
+PowerStat powerStatus(const RemoteRig& rig)
+{
+    if (rig.isSwitchedOn())
+        return PowerStat::On;
+    // Without a power line the card is still powered, its output at 0 Hz: standby, not off.
+    return rig.switchesSupply() ? PowerStat::Off : PowerStat::Standby;
+}
+
 Outcome setPower(std::string_view text, RemoteRig& rig)
 {
-    if (text != "0" && text != "1")
-        return done(Status::InvalidArgument);
-    return done(rig.switchOn(text == "1") ? Status::Ok : Status::IoError);
+    const std::string on = wireText(PowerStat::On);
+    const PowerStat off = rig.switchesSupply() ? PowerStat::Off : PowerStat::Standby;
+    if (text == on || text == wireText(off))
+        return done(rig.switchOn(text == on) ? Status::Ok : Status::IoError);
+    // Without a power line the supply cannot be switched off: a function this rig, wired so,
+    // does not have (as it has no PTT line). Switching the panel off is standby then.
+    if (text == wireText(PowerStat::Off))
+        return done(Status::NotAvailable);
+    return done(Status::InvalidArgument);
 }
 
 std::string rigInfo(RemoteRig& rig, const ModeMemory& mode)
@@ -496,7 +515,7 @@ Outcome run(Verb verb, const std::vector<std::string_view>& args, RemoteRig& rig
     // No PTT line: rigctld answers so for a rig whose PTT type is None.
     case Verb::GetPtt: return done(Status::NotAvailable);
     case Verb::SetPtt: return done(Status::InvalidArgument);
-    case Verb::GetPowerstat: return reading({{"Power Status", rig.isSwitchedOn() ? "1" : "0"}});
+    case Verb::GetPowerstat: return reading({{"Power Status", wireText(powerStatus(rig))}});
     case Verb::SetPowerstat: return setPower(args[0], rig);
     case Verb::GetVfoInfo:
         if (!isOurVfo(args[0]))

@@ -24,6 +24,14 @@ enum class Status : int {
     PowerOff = -20,       // RIG_EPOWER: the rig is not powered on
 };
 
+// Hamlib's power states (powerstat_t in hamlib/rig.h), as get_powerstat and set_powerstat carry
+// them.
+enum class PowerStat : int {
+    Off = 0,     // RIG_POWER_OFF
+    On = 1,      // RIG_POWER_ON
+    Standby = 2, // RIG_POWER_STANDBY: powered, not operating
+};
+
 // What a client set with "M" and reads back with "m": a VFO has no mode, but station programs
 // set one and check that it took. One for all clients, as a radio has one.
 struct ModeMemory {

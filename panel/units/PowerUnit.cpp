@@ -8,6 +8,7 @@
 #include "panel/model/StepTable.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
+#include "synth/DoTheMath.h"
 #include "toolkit/Latin1.h"
 #include "toolkit/Timer.h"
 
@@ -94,15 +95,19 @@ void PowerUnit::switchOn()
     m.state().vfoRegister = m.displayHertz();
     m.setDecPoint();
     m_powerOnLoad->start(kPowerOnLoadDelayMs);
-    // The freshly powered chip gets an all-zero word at once, the frequency half a second later.
-    m.link().loadZeroWord();
+    // The freshly powered chip is silenced at once, the frequency comes half a second later.
+    quietChip(ChipSilence::PowerOn, m.config(), m.link());
     m.state().memReadIndex = 1;
-    m.announce(QCoreApplication::translate("orvane::PowerUnit", "Power on"));
+    m.announce(m.link().switchesSupply()
+                   ? QCoreApplication::translate("orvane::PowerUnit", "Power on")
+                   : QCoreApplication::translate("orvane::PowerUnit",
+                                                 "Panel on; the card's supply is not switched"));
 }
 
 void PowerUnit::switchOff(By by)
 {
     PanelModel& m = m_model;
+    quietChip(ChipSilence::PowerOff, m.config(), m.link());
     m.link().writeControl(kControlCardOff);
     m.state().switchedOffByPerson = by == By::Person;
     // Ends standby, M>V, a V>M still choosing its cell, a scan and a sweep; their timers stop
@@ -117,7 +122,23 @@ void PowerUnit::switchOff(By by)
     for (TextArea area : {TextArea::MemoryBox, TextArea::OffsetBox, TextArea::StandByBox,
                           TextArea::SweepBox, TextArea::OverUnderFlowBox, TextArea::StepBox})
         m.hideArea(area);
-    m.announce(QCoreApplication::translate("orvane::PowerUnit", "Power off"));
+    if (m.link().switchesSupply()) {
+        m.announce(QCoreApplication::translate("orvane::PowerUnit", "Power off"));
+        return;
+    }
+    // No power line: the card runs on, so its output is silenced as in standby, once every mode
+    // that loads has ended. Nothing may let anyone believe the card is off.
+    quietChip(ChipSilence::Standby, m.config(), m.link());
+    m.announce(QCoreApplication::translate("orvane::PowerUnit",
+                                           "Panel off; the card's supply is not switched"));
+    m.notify(m.link().wentOut()
+                 ? QCoreApplication::translate("orvane::PowerUnit",
+                                               "Switched off: the card's output is at 0 Hz, but "
+                                               "its supply stays on, as no power line is wired.")
+                 : QCoreApplication::translate(
+                       "orvane::PowerUnit",
+                       "Switched off, but the card was not reached: it keeps its last frequency, "
+                       "and its supply stays on, as no power line is wired."));
 }
 
 void PowerUnit::stopTimers()
@@ -135,7 +156,7 @@ void PowerUnit::standbyClick(bool pressed)
         m.raiseArea(TextArea::StandByBox);
         m.showArea(TextArea::StandByBox);
         m_standbyBlink->start(kBlinkMs);
-        m.link().loadZeroWord(); // output to 0 Hz, the card stays powered
+        quietChip(ChipSilence::Standby, m.config(), m.link()); // no output, the card stays powered
         m.announce(QCoreApplication::translate("orvane::PowerUnit", "Standby"));
     } else {
         m.hideArea(TextArea::StandByBox);

@@ -82,6 +82,11 @@ bool RemoteTuning::isSwitchedOn() const
     return m_model.switchedOn();
 }
 
+bool RemoteTuning::switchesSupply() const
+{
+    return m_model.link().switchesSupply();
+}
+
 bool RemoteTuning::switchOn(bool on)
 {
     if (on != isSwitchedOn())

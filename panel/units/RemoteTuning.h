@@ -44,6 +44,7 @@ public:
 
     std::int32_t frequencyHz() const override;
     bool isSwitchedOn() const override;
+    bool switchesSupply() const override;
     bool switchOn(bool on) override;
     TuneResult tune(std::int32_t hz) override;
 

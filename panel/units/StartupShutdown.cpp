@@ -4,6 +4,7 @@
 #include "panel/model/PanelModel.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
+#include "synth/DoTheMath.h"
 
 #include <limits>
 
@@ -60,6 +61,9 @@ void StartupShutdown::shutDown()
     }
     // Whatever the other windows do as they close comes before the card's last words.
     m_host.closeAndQuit();
+    // A card without a power line outlives the run: its output is silenced as in standby instead.
+    quietChip(m_model.link().switchesSupply() ? ChipSilence::PowerOff : ChipSilence::Standby,
+              m_model.config(), m_model.link());
     m_model.link().writeControl(kControlCardOff);
     m_model.link().writeData(0);
     m_model.link().close();

@@ -21,6 +21,7 @@ class AdapterPortIo : public PortIo {
 public:
     void out32(std::uint16_t port, std::uint8_t value) final;
     bool wentOut() const final { return m_wentOut; }
+    bool switchesSupply() const final { return m_pins[CardLine::Power] != PinMap::kNotWired; }
     void flush() override;
 
 protected:

@@ -29,6 +29,10 @@ public:
     // Whether the last out32() went to the simulated daughtercard rather than to hardware, so
     // that the program can say which it is driving.
     virtual bool simulated() const { return false; }
+    // Whether a control write switches the card's supply. An adapter whose pin map wires no
+    // power line only drives the card's other lines: the card then runs on its own supply, and
+    // nothing may say it was switched on or off.
+    virtual bool switchesSupply() const { return true; }
     // Sends on whatever a backend buffers (a USB adapter's pin states, the trace); the programs
     // call it at the end of every event.
     virtual void flush() {}

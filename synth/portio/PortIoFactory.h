@@ -55,6 +55,7 @@ public:
     void out32(std::uint16_t port, std::uint8_t value) override;
     bool wentOut() const override { return m_backend->wentOut(); }
     bool simulated() const override { return m_backend->simulated(); }
+    bool switchesSupply() const override { return m_backend->switchesSupply(); }
     void flush() override { m_backend->flush(); }
 
 private:

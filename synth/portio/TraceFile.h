@@ -57,6 +57,7 @@ public:
     void flush() final;
     bool wentOut() const final { return m_inner->wentOut(); }
     bool simulated() const final { return m_inner->simulated(); }
+    bool switchesSupply() const final { return m_inner->switchesSupply(); }
 
 protected:
     TraceTee(std::unique_ptr<PortIo> inner, const std::string& path, TraceFile::Mode mode,

@@ -43,7 +43,7 @@ std::string header()
 
 // A write as a time and the levels it sets, from inside a signal handler. Every line the
 // register drives is given, changed or not, since the handler cannot know the lines before it.
-void traceCrashWrite(const crash::Sink& sink, std::uint16_t port, std::uint8_t value)
+void vcdCrashWrite(const crash::Sink& sink, std::uint16_t port, std::uint8_t value)
 {
     char text[64] = "#";
     std::size_t n = 1;
@@ -76,7 +76,7 @@ VcdTracePortIo::VcdTracePortIo(std::unique_ptr<PortIo> inner, const std::string&
 {
     file().append(header());
     traceCrashes(
-        traceCrashWrite,
+        vcdCrashWrite,
         std::chrono::duration_cast<std::chrono::nanoseconds>(m_start.time_since_epoch()).count());
 }
 

@@ -7,6 +7,7 @@
 #include "synth/PortLink.h"
 #include "tests/support/RecordingPortIo.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -137,6 +138,32 @@ TEST(CardDecoder, AnUnpoweredChipSeesNothingAndForgetsWhatWasShifted)
     broken.insert(broken.begin() + twentyBitsIn, {{890, 1}, {890, 0}});
     const auto events = texts(play(broken, 1000000));
     EXPECT_EQ(events.back(), "fault update after 20 bits, not 40");
+}
+
+// Built without a power line, the card runs on its own supply: its loads are taken though no
+// write switches it on, and the control latch switches nothing off.
+TEST(CardDecoder, ACardWithoutAPowerLineRunsOnItsOwnSupply)
+{
+    PinMap wiring = kUsbDefaultPins;
+    wiring[CardLine::Power] = PinMap::kNotWired;
+    std::vector<std::string> told;
+    CardDecoder card([&](Picoseconds, const std::string& text) { told.push_back(text); });
+    auto writes = powerOnAndLoad(302365697, kPrefixAllZero, 1);
+    writes.erase(writes.begin()); // never switched on
+    writes.push_back({890, 1});
+    std::uint8_t data = 0;
+    std::uint8_t control = 1;
+    Picoseconds at = 0;
+    for (const PortWrite& write : writes) {
+        (write.port == kData ? data : control) = write.value;
+        card.set(at += 1000000, cardLevelsFromPins(wiring, pinLevels(wiring, data, control)),
+                 cardLevelsFromPins(wiring, wiredPins(wiring)));
+    }
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), "power on");
+    EXPECT_EQ(std::count(told.begin(), told.end(), "power on"), 1);
+    EXPECT_EQ(std::count(told.begin(), told.end(), "power off"), 0);
+    EXPECT_EQ(std::count(told.begin(), told.end(), "load tuning=302365697 control=0"), 1);
 }
 
 } // namespace

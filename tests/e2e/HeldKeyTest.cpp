@@ -3,7 +3,6 @@
 // key held down with real key events: the panel steps at its own pace, not at the desktop's.
 
 #include "Program.h"
-#include "settings/SettingsStore.h"
 #include "tests/support/TempDir.h"
 
 #include <cmath>
@@ -40,13 +39,7 @@ TEST(HeldKey, UpHeldStepsAtThePanelsPaceWhateverTheDesktopsRepeat)
     ASSERT_NE(run(x + "xset q").find("auto repeat:  on"), std::string::npos) << run(x + "xset q");
 
     TempDir dir;
-    write40mBand(dir.path);
-    {
-        SettingsStore settings(dir.path / "config" / "Orvane" / "Orvane.conf",
-                               [](const std::string&) {});
-        settings.write("Last_Frequency", "7040000");
-        settings.write("AutoHide", "False");
-    }
+    writePanelHome(dir.path, {{"Last_Frequency", "7040000"}, {"AutoHide", "False"}});
     const fs::path trace = dir.path / "trace";
     Program orvane(ORVANE_BINARY, panelOnX11(dir.path, trace, xserver.display()));
     ASSERT_TRUE(orvane.waitForTrace(trace, 2)) << orvane.output();

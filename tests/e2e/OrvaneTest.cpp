@@ -37,8 +37,7 @@ protected:
 
     SettingsStore store()
     {
-        return SettingsStore(dir.path / "config" / "Orvane" / "Orvane.conf",
-                             [](const std::string&) {});
+        return SettingsStore(settingsFile(dir.path), [](const std::string&) {});
     }
 
     std::map<std::string, std::string> environment() const
@@ -53,7 +52,7 @@ protected:
     std::filesystem::path trace() const { return dir.path / "trace"; }
     std::string settingsText() const
     {
-        std::ifstream in(dir.path / "config" / "Orvane" / "Orvane.conf");
+        std::ifstream in(settingsFile(dir.path));
         return {std::istreambuf_iterator<char>(in), {}};
     }
 

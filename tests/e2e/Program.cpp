@@ -2,6 +2,7 @@
 #include "Program.h"
 
 #include "bands/BandFiles.h"
+#include "settings/SettingsStore.h"
 #include "synth/portio/SimulatedCard.h"
 
 #include <arpa/inet.h>
@@ -273,7 +274,13 @@ bool XServer::ready() const
     return fs::exists("/tmp/.X11-unix/X" + m_display.substr(1));
 }
 
-void write40mBand(const fs::path& home)
+fs::path settingsFile(const fs::path& home)
+{
+    return home / "config" / "Orvane" / "Orvane.conf";
+}
+
+void writePanelHome(const fs::path& home,
+                    const std::vector<std::pair<std::string, std::string>>& settings)
 {
     BandConfig band;
     band.bandNumber = 1;
@@ -283,6 +290,15 @@ void write40mBand(const fs::path& home)
     const std::string error = writeBandFile(bandFilePath(home / "data" / "Orvane", 1), band);
     if (!error.empty())
         throw std::runtime_error(error);
+    std::string told;
+    SettingsStore store(settingsFile(home), [&](const std::string& text) { told = text; });
+    {
+        const SettingsStore::Batch oneSave(store);
+        for (const auto& [key, text] : settings)
+            store.write(key, text);
+    }
+    if (!told.empty())
+        throw std::runtime_error(told);
 }
 
 std::map<std::string, std::string> panelOnX11(const fs::path& home, const fs::path& trace,

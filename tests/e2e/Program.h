@@ -99,8 +99,12 @@ inline constexpr std::size_t kStrobe = 2;
 inline constexpr std::size_t kPowerOn = 1 + 122;
 inline constexpr std::size_t kLoad = 124;
 
-// Writes the band file of slot 1 into `home`'s data folder: 40 m, 7,000,000 to 7,300,000 Hz.
-void write40mBand(const std::filesystem::path& home);
+// The settings file of a run whose XDG_CONFIG_HOME is `home`/config.
+std::filesystem::path settingsFile(const std::filesystem::path& home);
+// Prepares `home` as orvaneEnvironment and panelOnX11 use it: the band file of slot 1 in its data
+// folder (40 m, 7,000,000 to 7,300,000 Hz) and `settings` (key, text) in its settings file.
+void writePanelHome(const std::filesystem::path& home,
+                    const std::vector<std::pair<std::string, std::string>>& settings);
 
 // The environment of the real orvane on the simulated card with its port traced to `trace`, its
 // settings, data and runtime folders under `home`, on the X server at `display`.

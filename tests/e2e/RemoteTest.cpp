@@ -5,8 +5,6 @@
 // client's frequency. The port trace shows each load reaching the (simulated) chip.
 
 #include "Program.h"
-#include "bands/BandFiles.h"
-#include "settings/SettingsStore.h"
 #include "tests/support/TempDir.h"
 
 #include <csignal>
@@ -41,15 +39,10 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_TRUE(fs::exists(socket)) << xserver->output();
 
-        write40mBand(dir.path);
-        {
-            SettingsStore settings(dir.path / "config" / "Orvane" / "Orvane.conf",
-                                   [](const std::string&) {});
-            settings.write("Last_Frequency", "7000000");
-            settings.write("AutoHide", "False");
-            settings.write("Remote_Enabled", "True");
-            settings.write("Remote_Port", std::to_string(port));
-        }
+        writePanelHome(dir.path, {{"Last_Frequency", "7000000"},
+                                  {"AutoHide", "False"},
+                                  {"Remote_Enabled", "True"},
+                                  {"Remote_Port", std::to_string(port)}});
         std::map<std::string, std::string> environment = orvaneEnvironment(dir.path, trace);
         environment["DISPLAY"] = ":" + std::to_string(display);
         environment["QT_QPA_PLATFORM"] = "xcb";

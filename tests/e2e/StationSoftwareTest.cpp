@@ -39,16 +39,14 @@ class StationSoftware : public testing::Test {
 protected:
     void SetUp() override
     {
-        const fs::path data = dir.path / "data" / "Orvane";
-        ASSERT_EQ(writeBandFile(bandFilePath(data, 1), band(1, "40m", 7000000, 7300000)), "");
-        ASSERT_EQ(writeBandFile(bandFilePath(data, 3), band(3, "20m", 14000000, 14350000)), "");
-        SettingsStore settings(dir.path / "config" / "Orvane" / "Orvane.conf",
-                               [](const std::string&) {});
-        settings.write("Last_Frequency", "7040000");
-        settings.write("App_Number", "1");
-        settings.write("AutoHide", "False");
-        settings.write("Remote_Enabled", "True");
-        settings.write("Remote_Port", std::to_string(port));
+        writePanelHome(dir.path, {{"Last_Frequency", "7040000"},
+                                  {"App_Number", "1"},
+                                  {"AutoHide", "False"},
+                                  {"Remote_Enabled", "True"},
+                                  {"Remote_Port", std::to_string(port)}});
+        ASSERT_EQ(writeBandFile(bandFilePath(dir.path / "data" / "Orvane", 3),
+                                band(3, "20m", 14000000, 14350000)),
+                  "");
     }
 
     // Waits for the start-up strobe's `traced` writes: the program is up, and serves once its
@@ -60,14 +58,13 @@ protected:
     }
     void setting(const std::string& key, const std::string& value)
     {
-        SettingsStore(dir.path / "config" / "Orvane" / "Orvane.conf", [](const std::string&) {
-        }).write(key, value);
+        SettingsStore(settingsFile(dir.path), [](const std::string&) {}).write(key, value);
     }
     // PWR from the client's side, and the power-on load half a second later.
     void switchOn()
     {
         EXPECT_EQ(exchange(port, "\\set_powerstat 1\nq\n"), "RPRT 0\nRPRT 0\n");
-        ASSERT_TRUE(orvane->waitForTrace(trace, 2 + 1 + 122 + 124)) << orvane->output();
+        ASSERT_TRUE(orvane->waitForTrace(trace, kStrobe + kPowerOn + kLoad)) << orvane->output();
     }
     void TearDown() override
     {
@@ -464,7 +461,7 @@ TEST_F(StationSoftware, PowerFromTheClientIsPwr)
     EXPECT_EQ(exchange(port, "\\set_powerstat 0 \\get_powerstat f q\n"),
               "RPRT 0\n0\n7000000\nRPRT 0\n");
     // Start-up strobe, power on, the all-zero word, the power-on load, 7,050,000 Hz, power off.
-    ASSERT_TRUE(orvane->waitForTrace(trace, 2 + 1 + 122 + 124 + 124 + 1));
+    ASSERT_TRUE(orvane->waitForTrace(trace, kStrobe + kPowerOn + kLoad + kLoad + 1));
     EXPECT_EQ(readTrace(trace).size(), 2u + 1 + 122 + 124 + 124 + 1);
     EXPECT_EQ(readTrace(trace).back().port, 890);
     EXPECT_EQ(readTrace(trace).back().value, 1) << "the card's supply off, as PWR does it";

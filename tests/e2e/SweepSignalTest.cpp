@@ -62,15 +62,10 @@ TEST(SweepSignals, EverySignalDuringAMillisecondSweepLeavesThePowerOffLast)
     for (int attempt = 0; attempt < 40; ++attempt) {
         SCOPED_TRACE(testing::Message() << "run " << attempt + 1);
         TempDir dir;
-        write40mBand(dir.path);
-        {
-            SettingsStore settings(dir.path / "config" / "Orvane" / "Orvane.conf",
-                                   [](const std::string&) {});
-            settings.write("Last_Frequency", "7000000");
-            settings.write("AutoHide", "False");
-            settings.write("SweepStep", "1");
-            settings.write("SweepTime", "1");
-        }
+        writePanelHome(dir.path, {{"Last_Frequency", "7000000"},
+                                  {"AutoHide", "False"},
+                                  {"SweepStep", "1"},
+                                  {"SweepTime", "1"}});
         const fs::path trace = dir.path / "trace";
         Program orvane(ORVANE_BINARY, panelOnX11(dir.path, trace, xserver.display()));
         ASSERT_TRUE(orvane.waitForTrace(trace, 2)) << orvane.output();
@@ -124,15 +119,11 @@ TEST(SweepSignals, AStoredStepNeverTakesTheSweepOutOfTheBand)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         TempDir dir;
-        write40mBand(dir.path);
-        const fs::path conf = dir.path / "config" / "Orvane" / "Orvane.conf";
-        {
-            SettingsStore settings(conf, [](const std::string&) {});
-            settings.write("Last_Frequency", "7000000");
-            settings.write("AutoHide", "False");
-            settings.write("SweepStep", c.step);
-            settings.write("SweepTime", "1");
-        }
+        writePanelHome(dir.path, {{"Last_Frequency", "7000000"},
+                                  {"AutoHide", "False"},
+                                  {"SweepStep", c.step},
+                                  {"SweepTime", "1"}});
+        const fs::path conf = settingsFile(dir.path);
         const fs::path trace = dir.path / "trace";
         Program orvane(ORVANE_BINARY, panelOnX11(dir.path, trace, xserver.display()));
         ASSERT_TRUE(orvane.waitForTrace(trace, 2)) << orvane.output();

@@ -4,8 +4,6 @@
 // what reaches the card is decoded from the device's lines by the emulation's one decoder.
 
 #include "Program.h"
-#include "bands/BandFiles.h"
-#include "settings/SettingsStore.h"
 #include "synth/TuningWord.h"
 #include "tests/support/TempDir.h"
 
@@ -97,16 +95,13 @@ class Wire : public testing::Test {
 protected:
     void SetUp() override
     {
-        write40mBand(dir.path);
-        SettingsStore settings(dir.path / "config" / "Orvane" / "Orvane.conf",
-                               [](const std::string&) {});
-        settings.write("App_Number", "1");
-        settings.write("Last_Frequency", "7000000");
-        settings.write("AutoHide", "False");
-        settings.write("Remote_Enabled", "True");
-        settings.write("Remote_Port", std::to_string(remotePort));
-        settings.write("SweepStep", "1"); // 1 Hz
-        settings.write("SweepTime", "1"); // every millisecond
+        writePanelHome(dir.path, {{"App_Number", "1"},
+                                  {"Last_Frequency", "7000000"},
+                                  {"AutoHide", "False"},
+                                  {"Remote_Enabled", "True"},
+                                  {"Remote_Port", std::to_string(remotePort)},
+                                  {"SweepStep", "1"},   // 1 Hz
+                                  {"SweepTime", "1"}}); // every millisecond
     }
 
     std::map<std::string, std::string> environment(const std::string& display = {}) const
@@ -134,6 +129,8 @@ protected:
         std::vector<std::string> command{kind(), "--log", log.string()};
         if (!fault.empty())
             command.insert(command.end(), {"--fault", fault});
+        if (!cardWiring.empty())
+            command.insert(command.end(), {"--pins", cardWiring});
         command.push_back("--");
         command.push_back(binary);
         command.insert(command.end(), arguments.begin(), arguments.end());
@@ -166,6 +163,8 @@ protected:
     TempDir dir;
     fs::path log = dir.path / "card.log";
     int remotePort = freeTcpPort();
+    // How the emulated card is really wired, in the pin-map text; empty: as the README shows.
+    std::string cardWiring;
 };
 
 class OverDevice : public Wire, public testing::WithParamInterface<std::string> {
@@ -457,6 +456,58 @@ TEST_F(PinMapOnGpio, WithoutAPowerLineTrellinFailsAndSaysWhy)
     EXPECT_THAT(trellin.standardError(), HasSubstr("wires no power line"));
     EXPECT_EQ(texts(readEvents(log)), std::vector<std::string>{}) << "nothing switched";
 }
+
+// A card built without a power line runs on its own supply. PWR starts and stops the panel's
+// loads, switching off sets the card's output to 0 Hz, and nobody hears that its supply was
+// switched: station software reads standby, not off, and a request to switch the supply off is a
+// function this rig does not have (Hamlib's "not available", nothing changed).
+class WithoutPowerLine : public OverDevice {
+protected:
+    void SetUp() override
+    {
+        OverDevice::SetUp();
+        cardWiring = "power=-";
+    }
+};
+
+TEST_P(WithoutPowerLine, PwrRunsThePanelAndNoOneHearsTheSupplySwitched)
+{
+    auto variables = environment();
+    variables["ORVANE_PORT_PINS"] = "power=-";
+    Program orvane(SCRIPTS_EMULATE, variables, emulated("", ORVANE_BINARY, {"--port-io", kind()}));
+    // Each exchange ends with the quit's "RPRT 0".
+    EXPECT_EQ(remote("\\get_powerstat"), "2\nRPRT 0\n") << orvane.output();
+    EXPECT_EQ(remote("\\set_powerstat 1 \\get_powerstat"), "RPRT 0\n1\nRPRT 0\n");
+    ASSERT_TRUE(waitForEvent(load(7000000))) << orvane.output();
+    EXPECT_EQ(remote("\\set_powerstat 0 \\get_powerstat"), "RPRT -11\n1\nRPRT 0\n");
+    EXPECT_EQ(remote("F 7040000"), "RPRT 0\nRPRT 0\n");
+    ASSERT_TRUE(waitForEvent(load(7040000))) << orvane.output();
+    EXPECT_EQ(remote("\\set_powerstat 2 \\get_powerstat"), "RPRT 0\n2\nRPRT 0\n");
+    // Hamlib's own client says why: its rig has no such function.
+    if (onPath("rigctl")) {
+        EXPECT_THAT(
+            run("rigctl -m 2 -r 127.0.0.1:" + std::to_string(remotePort) + " set_powerstat 0 2>&1"),
+            HasSubstr("Feature not available"));
+        EXPECT_EQ(remote("\\get_powerstat"), "2\nRPRT 0\n");
+    }
+    EXPECT_EQ(orvane.stop(SIGTERM), 0) << orvane.output();
+    EXPECT_THAT(orvane.output(), HasSubstr("wires no power line"));
+    EXPECT_THAT(orvane.output(), HasSubstr("Switched off: the card's output is at 0 Hz, but its "
+                                           "supply stays on, as no power line is wired."));
+
+    const std::vector<std::string> told = texts(readEvents(log));
+    std::vector<std::string> loads;
+    std::copy_if(told.begin(), told.end(), std::back_inserter(loads),
+                 [](const std::string& e) { return e.rfind("load", 0) == 0; });
+    const std::string silence = "load tuning=0 control=0";
+    EXPECT_EQ(loads,
+              (std::vector<std::string>{silence, load(7000000), load(7040000), silence, silence}))
+        << "PWR's zero word and load, the typed frequency, switching off and the end of the run";
+    EXPECT_EQ(std::count(told.begin(), told.end(), "power on"), 1) << "its own, from the start";
+    EXPECT_EQ(std::count(told.begin(), told.end(), "power off"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wire, WithoutPowerLine, testing::Values("ftdi", "gpio"));
 
 // The emulation's wiring is checked before anything runs: a line it does not know would leave
 // the card wired as built without a word.

@@ -19,6 +19,7 @@ public:
         return loaded;
     }
     bool isSwitchedOn() const override { return on; }
+    bool switchesSupply() const override { return true; }
     bool switchOn(bool o) override
     {
         on = o;

@@ -171,21 +171,25 @@ protected:
     // The frequency the card puts out with the default 100 MHz crystal, in whole hertz.
     long long sentHz() { return std::llround(card().outputMHz(100.0) * 1e6); }
 
-    // Records the writes and passes them to a simulated card.
     // Records the writes and passes them to a simulated card; unreachable, it takes none, as a
-    // port unplugged or unloaded does.
+    // port unplugged or unloaded does. Without a power line (an adapter's pin map that wires
+    // none) the card runs on its own supply whatever the control latch says.
     struct Port final : PortIo {
         void out32(std::uint16_t address, std::uint8_t value) override
         {
             if (!reachable)
                 return;
             writes.push_back({address, value});
+            if (!powerWired && portRegisterOf(address) == PortRegister::Control)
+                value = 0;
             sim.out32(address, value);
         }
         bool wentOut() const override { return reachable; }
+        bool switchesSupply() const override { return powerWired; }
         std::vector<PortWrite> writes;
         SimPortIo sim;
         bool reachable = true;
+        bool powerWired = true;
     };
 
     TempDir dir;

@@ -56,6 +56,60 @@ TEST_F(Power, OffWithinHalfASecondCancelsThePendingLoad)
     EXPECT_EQ(display(), 7000000) << "the display returns to the band start";
 }
 
+// Without a power line PWR starts and stops the panel alone. The card runs on, so switching off
+// and quitting set its output to 0 Hz, and nothing the panel says claims its supply was switched.
+class PowerWithoutLine : public Power {
+protected:
+    void SetUp() override
+    {
+        port.powerWired = false;
+        Power::SetUp();
+    }
+    QString announced() { return displayWidget()->accessibleDescription(); }
+};
+
+TEST_F(PowerWithoutLine, OffSilencesTheCardAndSaysItsSupplyStaysOn)
+{
+    switchOn();
+    EXPECT_EQ(announced(), "Panel on; the card's supply is not switched");
+    EXPECT_EQ(card().tuningWord(), 302365697u);
+    takeWrites();
+
+    click(pwrButton());
+    const std::vector<PortWrite> writes = takeWrites();
+    ASSERT_EQ(writes.size(), 1u + 122u) << "the control latch, then the zero word";
+    EXPECT_EQ(writes[0], (PortWrite{890, 1}));
+    EXPECT_TRUE(card().powered());
+    EXPECT_EQ(card().tuningWord(), 0u);
+    EXPECT_FALSE(key(0)->isEnabled());
+    EXPECT_EQ(announced(), "Panel off; the card's supply is not switched");
+    EXPECT_EQ(noticeLine(), "Switched off: the card's output is at 0 Hz, but its supply stays on, "
+                            "as no power line is wired.");
+    clock.advance(1000);
+    EXPECT_TRUE(takeWrites().empty());
+
+    // Off with the port gone: the card keeps its last frequency, and the panel says so.
+    switchOn();
+    port.reachable = false;
+    click(pwrButton());
+    EXPECT_EQ(card().tuningWord(), 300647710u) << "the band start, 7 MHz";
+    EXPECT_EQ(noticeLine(), "Switched off, but the card was not reached: it keeps its last "
+                            "frequency, and its supply stays on, as no power line is wired.");
+}
+
+TEST_F(PowerWithoutLine, QuittingSilencesTheCardAndEndsOnTheShutdownWrites)
+{
+    switchOn();
+    takeWrites();
+    p().close();
+    const std::vector<PortWrite> closing = takeWrites();
+    ASSERT_EQ(closing.size(), 1u + 122u + 1u);
+    EXPECT_EQ(closing.front(), (PortWrite{890, 1}));
+    EXPECT_EQ(closing.back(), (PortWrite{888, 0}));
+    EXPECT_TRUE(card().powered());
+    EXPECT_EQ(card().tuningWord(), 0u);
+}
+
 TEST_F(Power, StoredStepIndexSetsTheStepAndAnUnknownOneChangesNothing)
 {
     writeSetting("Step_Index", "4");

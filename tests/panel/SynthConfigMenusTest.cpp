@@ -188,6 +188,77 @@ TEST_F(SynthConfigMenusTest, ChipItemsSaveTheChipAndClockAndResendWithTheNewCloc
     EXPECT_TRUE(restarted.item("mnuSet9850")->isChecked());
 }
 
+TEST_F(SynthConfigMenusTest, AnOldFileIsReadAndWrittenBackByteForByte)
+{
+    // A file as every earlier version wrote it, with an AD9851 on a custom crystal.
+    const std::string old = "[StartUp]\nBaseAddress=632\nMultiplier=2\nClock_Freq=150\n"
+                            "9850_Checked=False\nPLL_On=True\nCustom Freq Flag=True\n";
+    {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << old;
+    }
+    Panel panel(store);
+    EXPECT_TRUE(panel.item("mnuSet9851")->isChecked());
+    EXPECT_EQ(panel.config.refClockMHz, 150.0f);
+    EXPECT_FALSE(panel.config.ddsChip);
+
+    // Every item of the older chips saves what it always saved: choosing what is chosen, and
+    // saving the crystal shown, leave the file as it was.
+    panel.item("mnuSetLpt2")->trigger();
+    panel.item("mnuSetX2")->trigger();
+    panel.item("mnuPgmCustFreq")->trigger();
+    panel.click("RefOscButton");
+    EXPECT_EQ(fileText(), old);
+
+    // An AD9833 is stored beside them; the AD9851's keys stay as they were.
+    panel.item("mnuSet9833")->trigger();
+    EXPECT_EQ(stored(keys::kDdsChip), "AD9833");
+    EXPECT_EQ(stored(keys::kClockFreq), "25");
+    EXPECT_EQ(stored(keys::k9850Checked), "False");
+    EXPECT_EQ(stored(keys::kPllOn), "True");
+    ASSERT_FALSE(panel.sent.empty());
+    EXPECT_EQ(panel.sent.back().refusal, LoadRefusal::AboveChipRange)
+        << "14.2 MHz times 2 is beyond the 12.5 MHz an AD9833 makes";
+    {
+        Panel restarted(store);
+        EXPECT_TRUE(restarted.item("mnuSet9833")->isChecked());
+        EXPECT_FALSE(restarted.item("mnuSet9851")->isChecked());
+        EXPECT_EQ(restarted.item("mnuPgmStandardFreq")->text(), "Standard 25 MHz");
+        EXPECT_EQ(chipOf(restarted.config), ChipKind::AD9833);
+    }
+
+    // Back to the AD9851 on its crystal: the file is the old one again.
+    panel.item("mnuSet9851")->trigger();
+    EXPECT_EQ(stored(keys::kDdsChip), "<absent>");
+    panel.item("mnuPgmCustFreq")->trigger();
+    panel.typeCrystal("25");
+    panel.click("RefOscButton");
+    EXPECT_EQ(fileText(), "[StartUp]\nBaseAddress=632\nMultiplier=2\nClock_Freq=150\n"
+                          "9850_Checked=False\nPLL_On=True\nCustom Freq Flag=True\n");
+}
+
+TEST_F(SynthConfigMenusTest, EachChipIsOfferedWithItsStandardClock)
+{
+    Panel panel(store);
+    const QList<QAction*> chips =
+        panel.window.findChild<QMenu*>(QStringLiteral("mnuPgmChipType"))->actions();
+    QStringList names;
+    for (QAction* chip : chips)
+        names << chip->objectName() + "=" + chip->text();
+    EXPECT_EQ(names.join(", ").toStdString(),
+              "mnuSet9850=AD9850, mnuSet9851=AD9851, mnuSet9833=AD9833, mnuSet9834=AD9834");
+    for (const ChipSpec& chip : chipTable()) {
+        SCOPED_TRACE(chip.menuName);
+        panel.item(std::string(chip.itemName).c_str())->trigger();
+        for (QAction* item : chips)
+            EXPECT_EQ(item->isChecked(), item->objectName().toStdString() == chip.itemName);
+        EXPECT_EQ(panel.config.refClockMHz, chip.standardClocksMHz.front());
+        EXPECT_TRUE(panel.item("mnuPgmStandardFreq")->isChecked());
+        EXPECT_EQ(stored(keys::kDdsChip),
+                  chip.settingsToken.empty() ? "<absent>" : std::string(chip.settingsToken));
+    }
+}
+
 TEST_F(SynthConfigMenusTest, ACustomCrystalWithX6IsSavedAndResent)
 {
     Panel panel(store);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "synth/SharedPort.h"
 #include "synth/portio/AutoPortIo.h"
+#include "synth/portio/PortIoFactory.h"
 #include "synth/portio/PpdevPortIo.h"
 #include "synth/portio/TracePortIo.h"
 #include "tests/support/RecordingPortIo.h"
@@ -30,6 +32,35 @@ std::string readFile(const fs::path& path)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Whether a control write switches the card's supply follows the pin map of an adapter, and
+// reaches the panel through everything the programs put around the backend; a parallel port's
+// supply line is pin 1, always there.
+TEST(Backend, SwitchesTheSupplyOnlyWithAPowerLineWhateverWrapsIt)
+{
+    struct Case {
+        const char* mode;
+        const char* pins;
+        bool switches;
+    };
+    TempDir dir;
+    for (const Case& c : {Case{"ftdi", "", true}, Case{"ftdi", "power=-", false},
+                          Case{"gpio", "reset=-, power = -", false}, Case{"gpio", "", true},
+                          Case{"sim", "power=-", true}, Case{"ppdev", "power=-", true}}) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.pins);
+        PortIoOptions options;
+        options.mode = c.mode;
+        options.pins = c.pins;
+        options.tracePath = (dir.path / "trace").string();
+        EXPECT_EQ(openBackend(options, {})->switchesSupply(), c.switches);
+        auto choice = std::make_unique<PortSwitch>(openBackend(PortIoOptions{}, {}));
+        PortSwitch& portSwitch = *choice;
+        const auto traced = withTrace(std::move(choice), options, {});
+        SharedPort shared(*traced);
+        portSwitch.use(openBackend(options, {}));
+        EXPECT_EQ(shared.switchesSupply(), c.switches);
+    }
 }
 
 TEST(FindParports, MapsEachBaseAddressToItsDevice)

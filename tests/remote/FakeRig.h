@@ -20,6 +20,7 @@ public:
         return loadedHz;
     }
     bool isSwitchedOn() const override { return switchedOn; }
+    bool switchesSupply() const override { return powerLineWired; }
     bool switchOn(bool on) override
     {
         if (on != switchedOn)
@@ -50,6 +51,7 @@ public:
     bool switchedOn = true;
     bool busy = false;
     bool cardReachable = true; // false: the port takes no write (an unusable address)
+    bool powerLineWired = true;
     int pwrClicks = 0;
     std::vector<std::int32_t> asked;
     // Runs whenever the frequency is read: lets a test act while a command is being answered.

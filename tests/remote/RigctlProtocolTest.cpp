@@ -233,6 +233,33 @@ TEST(PowerStatus, ReportsAndSwitchesPwr)
     EXPECT_EQ(rig.pwrClicks, 2);
 }
 
+// Without a power line PWR only starts and stops the panel: switched off, the card is in Hamlib's
+// standby (powered, not operating), never reported off, and switching its supply off is a
+// function it does not have, refused without a click.
+TEST(PowerStatus, WithoutAPowerLineOffIsStandbyAndTheSupplyIsNeverSwitched)
+{
+    struct Step {
+        const char* line;
+        const char* answer;
+        bool on;
+    };
+    FakeRig rig;
+    rig.powerLineWired = false;
+    rig.switchedOn = false;
+    for (const Step& step :
+         {Step{"\\get_powerstat", "2\n", false}, Step{"\\set_powerstat 0", "RPRT -11\n", false},
+          Step{"\\set_powerstat 1 \\get_powerstat", "RPRT 0\n1\n", true},
+          Step{"+\\set_powerstat 0", "set_powerstat: 0\nRPRT -11\n", true},
+          Step{"\\set_powerstat 2 +\\get_powerstat",
+               "RPRT 0\nget_powerstat:\nPower Status: 2\nRPRT 0\n", false},
+          Step{"\\set_powerstat 2", "RPRT 0\n", false},
+          Step{"\\set_powerstat 4", "RPRT -1\n", false}}) {
+        EXPECT_EQ(reply(rig, step.line), step.answer) << step.line;
+        EXPECT_EQ(rig.switchedOn, step.on) << step.line;
+    }
+    EXPECT_EQ(rig.pwrClicks, 2) << "on, then off as standby";
+}
+
 // A card the port cannot reach is neither switched on nor loaded, and no client is told it was:
 // Hamlib's input/output error, and the panel's state read back as it is.
 TEST(UnreachableCard, SwitchingAndLoadingAreInputOutputErrors)
@@ -246,7 +273,8 @@ TEST(UnreachableCard, SwitchingAndLoadingAreInputOutputErrors)
     EXPECT_EQ(reply(rig, "F 9999999"), "RPRT -1\n") << "outside the band stays a wrong argument";
 }
 
-// The codes on the wire are Hamlib's own, as the installed library defines them.
+// The codes and power states on the wire are Hamlib's own, as the installed library defines
+// them.
 #if __has_include(<hamlib/rig.h>)
 TEST(Status, CodesAreHamlibs)
 {
@@ -255,6 +283,9 @@ TEST(Status, CodesAreHamlibs)
     EXPECT_EQ(static_cast<int>(Status::NotAvailable), -RIG_ENAVAIL);
     EXPECT_EQ(static_cast<int>(Status::PowerOff), -RIG_EPOWER);
     EXPECT_EQ(static_cast<int>(Status::IoError), -RIG_EIO);
+    EXPECT_EQ(static_cast<int>(PowerStat::Off), RIG_POWER_OFF);
+    EXPECT_EQ(static_cast<int>(PowerStat::On), RIG_POWER_ON);
+    EXPECT_EQ(static_cast<int>(PowerStat::Standby), RIG_POWER_STANDBY);
 }
 #endif
 

@@ -28,7 +28,7 @@ std::string nanoseconds(Picoseconds time)
 
 CardLevels cardLevelsFromPins(const PinMap& wiring, std::uint64_t pins)
 {
-    CardLevels levels = 0;
+    CardLevels levels = wiring[CardLine::Power] == PinMap::kNotWired ? levelOf(CardLine::Power) : 0;
     for (std::size_t line = 0; line < kCardLines; ++line) {
         const int pin = wiring.pins[line];
         if (pin != PinMap::kNotWired && ((pins >> pin) & 1))

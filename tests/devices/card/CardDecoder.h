@@ -19,7 +19,8 @@ constexpr CardLevels levelOf(CardLine line)
     return static_cast<CardLevels>(1u << static_cast<unsigned>(line));
 }
 
-// The card's lines from an adapter's pin levels, through the wiring between them.
+// The card's lines from an adapter's pin levels, through the wiring between them. A card wired
+// without a power line runs on its own supply: always powered.
 CardLevels cardLevelsFromPins(const PinMap& wiring, std::uint64_t pins);
 
 // The card's lines from a PC parallel port's latches: D0 data, D1 W_CLK, D2 FQ_UD, D3..D6 band

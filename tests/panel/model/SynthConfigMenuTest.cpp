@@ -151,6 +151,66 @@ TEST_F(SynthConfigMenuTest, ChipItemsSetTheStandardClockAndResend)
     EXPECT_TRUE(menu.state().standardChecked);
 }
 
+TEST_F(SynthConfigMenuTest, TheNewerChipsAreNamedInDdsChipAndLeave9850CheckedAlone)
+{
+    restore(false, false, true, 180);
+    struct Step {
+        ChipKind chip;
+        SynthChange change;
+        float clock;
+        const char* caption;
+    };
+    for (const Step& step : {
+             // From the AD9851 to an AD9833: DDS_Chip written, 9850_Checked untouched.
+             Step{ChipKind::AD9833, {{S::ClockFreq, S::DdsChip}, true}, 25, "Standard 25 MHz"},
+             Step{ChipKind::AD9834, {{S::ClockFreq, S::DdsChip}, true}, 75, "Standard 75 MHz"},
+             // Back to one of the older two: DDS_Chip goes, 9850_Checked says which.
+             Step{ChipKind::AD9850,
+                  {{S::ClockFreq, S::Chip9850, S::DdsChip}, true},
+                  100,
+                  "Standard 100 MHz"},
+             Step{ChipKind::AD9833, {{S::ClockFreq, S::DdsChip}, true}, 25, "Standard 25 MHz"},
+             Step{ChipKind::AD9851,
+                  {{S::ClockFreq, S::Chip9850, S::DdsChip}, true, true},
+                  180,
+                  "Standard 30 MHz"},
+         }) {
+        SCOPED_TRACE(chipSpec(step.chip).menuName);
+        EXPECT_EQ(menu.selectChip(step.chip), step.change);
+        EXPECT_EQ(chipOf(config), step.chip);
+        EXPECT_EQ(config.refClockMHz, step.clock);
+        EXPECT_EQ(config.controlPrefix, step.chip == ChipKind::AD9851 ? kPrefixX6 : kPrefixAllZero);
+        EXPECT_EQ(menu.state().standardCaption, step.caption);
+        EXPECT_TRUE(menu.state().standardChecked);
+    }
+}
+
+TEST_F(SynthConfigMenuTest, AnAd983xTakesACustomClockWithoutTheSixTimesOption)
+{
+    StoredSynthSettings stored;
+    stored.is9850 = false; // an AD9851 fitted before, its PLL on
+    stored.pllOn = true;
+    stored.ddsChip = ChipKind::AD9834;
+    stored.customFreqFlag = true;
+    stored.clockFreq = 74.99f;
+    menu.restore(stored);
+    EXPECT_EQ(chipOf(config), ChipKind::AD9834);
+    EXPECT_EQ(config.refClockMHz, 74.99f);
+    EXPECT_EQ(config.controlPrefix, kPrefixAllZero);
+    EXPECT_FALSE(config.x6);
+    EXPECT_FALSE(menu.state().pllOptionsEnabled);
+    EXPECT_EQ(menu.state().customCaption, "Custom 74.99 MHz");
+
+    // The dialog's X6 option means nothing to it: the typed number is the master clock.
+    EXPECT_TRUE(menu.openCustomFrequency(true));
+    EXPECT_EQ(menu.state().crystalText, "74.99");
+    const auto change = menu.saveCrystal(25.000126, "25.000126", true);
+    ASSERT_TRUE(change);
+    EXPECT_EQ(*change, (SynthChange{{S::ClockFreq, S::CustomFreqFlag}, true}));
+    EXPECT_EQ(config.refClockMHz, 25.000126f);
+    EXPECT_EQ(config.controlPrefix, kPrefixAllZero);
+}
+
 TEST_F(SynthConfigMenuTest, ChoosingAD9850KeepsTheCustomClockFlag)
 {
     restore(true, true, false, 125.5f);
