@@ -7,6 +7,10 @@
 
 namespace orvane {
 
+namespace si5351 {
+class Si5351Link;
+}
+
 // One write: the port address and the byte.
 struct PortWrite {
     std::uint16_t port;
@@ -36,6 +40,8 @@ public:
     // Sends on whatever a backend buffers (a USB adapter's pin states, the trace); the programs
     // call it at the end of every event.
     virtual void flush() {}
+    // The Si5351A on the I2C bus the same port options name; none where nothing offers one.
+    virtual si5351::Si5351Link* si5351() { return nullptr; }
 };
 
 // A PC parallel port occupies three addresses: data at its base, status at base + 1 and control

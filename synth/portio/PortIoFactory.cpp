@@ -49,28 +49,34 @@ PinMap pinsFor(const PortIoOptions& options, const PinMap& defaults, int highest
     return defaults;
 }
 
-// An I2C bus in place of the port: the card's parallel lines are not there, and a write meant
-// for them is dropped and said once.
+// An I2C bus in place of the port: the card's parallel lines are not there, and a load meant
+// for them is dropped and said once. There is no supply line either: the panel's power switches
+// the Si5351A's output, and a control write has nothing to do.
 class I2cOnlyPortIo final : public PortIo {
 public:
     I2cOnlyPortIo(std::string mode, PortNotice notice)
         : m_mode(std::move(mode)), m_notice(std::move(notice))
     {
     }
-    void out32(std::uint16_t, std::uint8_t) override
+    void out32(std::uint16_t port, std::uint8_t) override
     {
+        m_wentOut = portRegisterOf(port) == PortRegister::Control;
+        if (m_wentOut)
+            return;
         if (!m_told && m_notice)
             m_notice("The port " + m_mode +
                      " is an I2C bus, which carries only the Si5351A: choose it in Program > DDS "
                      "Chip, or another port for this chip. Nothing was sent.");
         m_told = true;
     }
-    bool wentOut() const override { return false; }
+    bool wentOut() const override { return m_wentOut; }
+    bool switchesSupply() const override { return false; }
 
 private:
     std::string m_mode;
     PortNotice m_notice;
     bool m_told = false;
+    bool m_wentOut = false;
 };
 
 } // namespace

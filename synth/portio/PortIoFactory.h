@@ -57,6 +57,7 @@ public:
     bool simulated() const override { return m_backend->simulated(); }
     bool switchesSupply() const override { return m_backend->switchesSupply(); }
     void flush() override { m_backend->flush(); }
+    si5351::Si5351Link* si5351() override { return m_backend->si5351(); }
 
 private:
     std::unique_ptr<PortIo> m_backend;

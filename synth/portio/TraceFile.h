@@ -58,6 +58,7 @@ public:
     bool wentOut() const final { return m_inner->wentOut(); }
     bool simulated() const final { return m_inner->simulated(); }
     bool switchesSupply() const final { return m_inner->switchesSupply(); }
+    si5351::Si5351Link* si5351() final { return m_inner->si5351(); }
 
 protected:
     TraceTee(std::unique_ptr<PortIo> inner, const std::string& path, TraceFile::Mode mode,
