@@ -3,13 +3,17 @@
 // does not switch the daughtercard on before Orvane runs. Control value 1 drives pin 1 low on the
 // two usual ports (LPT1 at 0x378, LPT2 at 0x278); LPT3 is left alone.
 //
+// On an I2C bus (an Si5351A) it switches the chip's CLK0 output off instead.
+//
 // A card left on is what the user must hear about: every port that could not be written is named
 // on stderr with the reason (the journal, when systemd starts it), and the exit status says so.
 
 #include "OrvaneVersion.h"
 #include "synth/chips/Ad983x.h"
+#include "synth/i2c/I2cBusFactory.h"
 #include "synth/portio/PortIoFactory.h"
 #include "synth/portio/SerialFrame.h"
+#include "synth/si5351/Si5351Link.h"
 
 #include <array>
 #include <cstdint>
@@ -31,16 +35,19 @@ constexpr std::string_view kUsage = R"(Usage: trellin [--help] [--version]
 
 Drives pin 1 of the parallel ports at 0x378 (LPT1) and 0x278 (LPT2) low, which
 switches the supply of an Orvane daughtercard off; with a USB adapter or a GPIO
-chip it drives the card's power pin low. Run it once at log-on.
+chip it drives the card's power pin low; on an I2C bus it switches the Si5351A's
+output off. Run it once at log-on.
 
 Environment:
   ORVANE_PORTIO      auto (the default) or ppdev: the kernel's /dev/parportN
                      (needs group lp); direct: ioperm/outb (needs root);
                      sim: the simulated card; ftdi: a USB adapter in
-                     bit-bang mode; gpio: a GPIO chip (Raspberry Pi)
-  ORVANE_PORT_DEVICE ftdi: the adapter's serial number or bus path (the
-                     first adapter found when unset); gpio: the chip
-                     (gpiochip0 when unset)
+                     bit-bang mode; gpio: a GPIO chip (Raspberry Pi);
+                     i2c: the Si5351A on /dev/i2c-1; mpsse: the Si5351A
+                     on an FT232H's I2C bus
+  ORVANE_PORT_DEVICE ftdi, mpsse: the adapter's serial number or bus path
+                     (the first adapter found when unset); gpio: the chip
+                     (gpiochip0 when unset); i2c: the bus node
   ORVANE_PORT_PINS   the pin map, e.g. power=3 (see orvane(1))
   ORVANE_DDS_CHIP    AD9833 or AD9834: first put the chip to sleep (reset,
                      clock and DAC off) on the card's serial lines, for a
@@ -103,10 +110,22 @@ int main(int argc, char* argv[])
     // Anything said is a failure: a port not reached, a trace that could not be written, or a pin
     // map without a power line, with which nothing here can switch the card off.
     bool toldOfAFault = false;
-    const auto port = orvane::openPortIo(options, [&](const std::string& text) {
+    const auto tell = [&](const std::string& text) {
         std::cerr << "trellin: " << text << '\n';
         toldOfAFault = true;
-    });
+    };
+
+    if (orvane::isI2cMode(options.mode)) {
+        const auto bus = orvane::openI2cBus(options, tell);
+        orvane::si5351::Si5351Link chip(*bus, {});
+        if (chip.setOutput(false) != orvane::I2cResult::Sent) {
+            std::cerr << "trellin: the Si5351A's output may still be on.\n";
+            return kPortNotReached;
+        }
+        return toldOfAFault ? kPortNotReached : kAllCardsOff;
+    }
+
+    const auto port = orvane::openPortIo(options, tell);
 
     // On a USB adapter or a GPIO chip both writes reach the one card hung there, so a failure is
     // that card's, said once and by what it hangs on.

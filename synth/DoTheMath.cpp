@@ -3,17 +3,13 @@
 
 #include "ReferenceCalibration.h"
 #include "chips/Ad983x.h"
+#include "synth/si5351/Si5351Link.h"
 
 #include <cmath>
 
 namespace orvane {
 
 namespace {
-
-short multiplierOf(const SynthConfig& config, const ChipSpec& chip)
-{
-    return chip.outputMultiplier ? config.outputMultiplier : short{1};
-}
 
 // A chip whose range is a share of its clock (AD9833, AD9834): what it cannot make is refused
 // rather than sent as an alias of itself.
@@ -24,11 +20,33 @@ LoadRefusal rangeRefusal(double vfoFreqMHz, const SynthConfig& config, const Chi
         return LoadRefusal::ClockNotPositive;
     if (!(vfoFreqMHz >= 0.0))
         return LoadRefusal::NegativeFrequency;
-    const double outputMHz = multiplierOf(config, chip) * vfoFreqMHz;
+    const double outputMHz = outputScale(config) * vfoFreqMHz;
     if (outputMHz * 1e6 < chip.lowestOutputHz)
         return LoadRefusal::BelowChipRange;
     if (!(outputMHz < clock * chip.highestClockShare))
         return LoadRefusal::AboveChipRange;
+    return LoadRefusal::None;
+}
+
+std::int64_t milliHertz(double mhz)
+{
+    return std::llround(mhz * 1e9);
+}
+
+// The Si5351A: from 8 kHz to 160 MHz, from a crystal its PLL can multiply into range.
+LoadRefusal si5351Refusal(double vfoFreqMHz, const SynthConfig& config)
+{
+    const double clock = tuningClockMHz(config);
+    if (!(clock > 0.0) || std::isinf(clock))
+        return LoadRefusal::ClockNotPositive;
+    if (!(vfoFreqMHz >= 0.0))
+        return LoadRefusal::NegativeFrequency;
+    if (vfoFreqMHz * 1e9 < static_cast<double>(si5351::kLowestMilliHz))
+        return LoadRefusal::BelowChipRange;
+    if (vfoFreqMHz * 1e9 > static_cast<double>(si5351::kHighestMilliHz))
+        return LoadRefusal::AboveChipRange;
+    if (!si5351::Si5351Link::canMake(milliHertz(vfoFreqMHz), milliHertz(clock)))
+        return LoadRefusal::CrystalOutOfRange;
     return LoadRefusal::None;
 }
 
@@ -41,6 +59,7 @@ LoadRefusal chipRefusal(double vfoFreqMHz, const SynthConfig& config, const Chip
                           clock);
     }
     case ChipWire::Frames16: return rangeRefusal(vfoFreqMHz, config, chip);
+    case ChipWire::I2c: return si5351Refusal(vfoFreqMHz, config);
     }
     return LoadRefusal::None;
 }
@@ -53,6 +72,11 @@ void shiftFrames(PortLink& link, const std::array<std::uint16_t, N>& frames)
 }
 
 } // namespace
+
+short outputScale(const SynthConfig& config)
+{
+    return chipSpec(chipOf(config)).outputMultiplier ? config.outputMultiplier : short{1};
+}
 
 LoadRefusal refusalFor(double vfoFreqMHz, const SynthConfig& config, const PortLink& link)
 {
@@ -82,14 +106,18 @@ LoadResult doTheMath(double vfoFreqMHz, const SynthConfig& config, PortLink& lin
     case ChipWire::Frames16: {
         if (!result.sent())
             return result;
-        const std::uint32_t word =
-            ad983x::tuningWord(multiplierOf(config, chip) * vfoFreqMHz, clock);
+        const std::uint32_t word = ad983x::tuningWord(outputScale(config) * vfoFreqMHz, clock);
         const auto frames = ad983x::loadFrames(word);
         result.tuningWord = word;
         result.serialLoadWord = ad983x::frameText(frames);
         shiftFrames(link, frames);
         break;
     }
+    case ChipWire::I2c:
+        if (!result.sent())
+            return result;
+        link.tuneSi5351(milliHertz(vfoFreqMHz), milliHertz(clock));
+        break;
     }
     // A port lost on the way (an adapter unplugged, a module unloaded) drops the rest.
     if (!link.wentOut())
@@ -110,6 +138,7 @@ void quietChip(ChipSilence when, const SynthConfig& config, PortLink& link)
         else
             shiftFrames(link, ad983x::sleepFrames());
         break;
+    case ChipQuiet::OutputOff: link.switchSi5351(false); break;
     }
 }
 

@@ -17,6 +17,9 @@ struct LoadResult {
     bool sent() const { return refusal == LoadRefusal::None; }
 };
 
+// What the Output Mode's X2/X4 multiply the chip's output by: 1 for a chip they do not apply to.
+short outputScale(const SynthConfig& config);
+
 // Why a load of `vfoFreqMHz` would not go out on `link` with `config` (the chip cannot make it,
 // or the port cannot be addressed), or None. Asked before anything is changed for a request
 // that may be refused, so that a refused one leaves everything as it was.
@@ -38,7 +41,8 @@ enum class ChipSilence {
 
 // What the chip gets at each of those: the AD9850/AD9851 an all-zero word at power-on and
 // standby (nothing at power-off, the supply takes it); the AD9833/AD9834 a reset with B28 set
-// at power-on, and reset with clock and DAC asleep at standby and power-off.
+// at power-on, and reset with clock and DAC asleep at standby and power-off; the Si5351A CLK0
+// switched off at all three, and on again by the next load.
 void quietChip(ChipSilence when, const SynthConfig& config, PortLink& link);
 
 // calcVfoFreq, then doTheMath.

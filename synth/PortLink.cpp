@@ -3,6 +3,7 @@
 
 #include "synth/portio/CrashSwitchOff.h"
 #include "synth/portio/SerialFrame.h"
+#include "synth/si5351/Si5351Link.h"
 
 namespace orvane {
 
@@ -37,6 +38,28 @@ bool PortLink::out(int offset, int value)
     m_io.out32(static_cast<std::uint16_t>(m_config.portBase + offset),
                static_cast<std::uint8_t>(value));
     return m_wentOut = m_io.wentOut();
+}
+
+bool PortLink::onSi5351(const std::function<bool(si5351::Si5351Link&)>& send)
+{
+    claim();
+    si5351::Si5351Link* chip = m_closed ? nullptr : m_io.si5351();
+    return m_wentOut = chip && send(*chip);
+}
+
+bool PortLink::tuneSi5351(std::int64_t milliHz, std::int64_t crystalMilliHz)
+{
+    return onSi5351([&](si5351::Si5351Link& chip) {
+        if (chip.tune(milliHz, crystalMilliHz) != I2cResult::Sent)
+            return false;
+        return chip.outputOn() || chip.setOutput(true) == I2cResult::Sent;
+    });
+}
+
+bool PortLink::switchSi5351(bool on)
+{
+    return onSi5351(
+        [on](si5351::Si5351Link& chip) { return chip.setOutput(on) == I2cResult::Sent; });
 }
 
 void PortLink::close()

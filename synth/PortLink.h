@@ -62,6 +62,12 @@ public:
     void writeData(int value);
     // True when the write reached the port.
     bool writeControl(int value);
+    // CLK0 of the Si5351A on the port's I2C bus to `milliHz` from a crystal of `crystalMilliHz`,
+    // and its output switched off or on; true when every write reached the chip. Nothing goes
+    // out where the port offers no I2C bus (its backend has said so) or after close().
+    bool tuneSi5351(std::int64_t milliHz, std::int64_t crystalMilliHz);
+    bool switchSi5351(bool on);
+
     // The run's last word was said (the card switched off): nothing more reaches the port, so no
     // late event can switch a load through to a card that is off.
     void close();
@@ -69,6 +75,8 @@ public:
 private:
     // Writes the register at `offset` from the port base; true when it reached the port.
     bool out(int offset, int value);
+    // `send` on the Si5351A, when the port offers one.
+    bool onSi5351(const std::function<bool(si5351::Si5351Link&)>& send);
 
     PortIo& m_io;
     const SynthConfig& m_config;

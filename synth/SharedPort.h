@@ -38,6 +38,11 @@ public:
         const std::lock_guard lock(m_mutex);
         m_inner.flush();
     }
+    si5351::Si5351Link* si5351() override
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_inner.si5351();
+    }
 
 private:
     PortIo& m_inner;

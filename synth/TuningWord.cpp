@@ -26,6 +26,7 @@ std::string_view describe(LoadRefusal refusal)
     case LoadRefusal::AboveChipRange: return "Output above chip's range";
     case LoadRefusal::PortOutOfRange: return "Port address invalid";
     case LoadRefusal::PortNotWritten: return "Port not reached";
+    case LoadRefusal::CrystalOutOfRange: return "Crystal outside the chip's range";
     }
     return {};
 }

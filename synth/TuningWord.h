@@ -24,6 +24,7 @@ enum class LoadRefusal {
     AboveChipRange,    // at or above the highest output the chip makes (half its clock)
     PortOutOfRange,    // the port's address is not a port base
     PortNotWritten,    // the port did not take the writes (its backend has said why)
+    CrystalOutOfRange, // no PLL setting reaches the output from this crystal (Si5351A)
 };
 
 // One line for the user.

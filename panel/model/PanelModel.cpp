@@ -85,7 +85,7 @@ bool PanelModel::tune(Send when)
 bool PanelModel::putOut(double outputHz)
 {
     m_link.claim();
-    m_lastLoad = doTheMath(outputHz / m_config.outputMultiplier / 1e6, m_config, m_link);
+    m_lastLoad = doTheMath(outputHz / outputScale(m_config) / 1e6, m_config, m_link);
     showRefusal(!m_lastLoad.sent());
     emit loadAttempted(m_lastLoad);
     return m_lastLoad.sent();

@@ -14,11 +14,12 @@ constexpr std::string_view kCustomFrequency =
     QT_TRANSLATE_NOOP("orvane::SynthConfigMenus", "Custom Frequency");
 
 // The Standard item's caption for each chip: the crystal the builder fits.
-constexpr std::array<std::pair<ChipKind, const char*>, 4> kStandardCaptions{{
+constexpr std::array<std::pair<ChipKind, const char*>, 5> kStandardCaptions{{
     {ChipKind::AD9850, QT_TRANSLATE_NOOP("orvane::SynthConfigMenus", "Standard 100 MHz")},
     {ChipKind::AD9851, QT_TRANSLATE_NOOP("orvane::SynthConfigMenus", "Standard 30 MHz")},
     {ChipKind::AD9833, QT_TRANSLATE_NOOP("orvane::SynthConfigMenus", "Standard 25 MHz")},
     {ChipKind::AD9834, QT_TRANSLATE_NOOP("orvane::SynthConfigMenus", "Standard 75 MHz")},
+    {ChipKind::Si5351A, QT_TRANSLATE_NOOP("orvane::SynthConfigMenus", "Standard 25 MHz")},
 }};
 
 const char* standardCaption(ChipKind chip)

@@ -9,6 +9,7 @@
 #include "panel/menus/PortChoice.h"
 #include "panel/window/FrontPanel.h"
 #include "settings/SettingsStore.h"
+#include "synth/i2c/I2cPortIo.h"
 #include "synth/portio/CrashSwitchOff.h"
 #include "synth/portio/PortIoFactory.h"
 #include "toolkit/QtClock.h"
@@ -62,7 +63,7 @@ int main(int argc, char* argv[])
         system.notify(QString::fromStdString(text));
     };
     const orvane::PortIoOptions options = orvane::withStoredPort(command.port, settings);
-    auto backend = std::make_unique<orvane::PortSwitch>(orvane::openBackend(options, notice));
+    auto backend = std::make_unique<orvane::PortSwitch>(orvane::openPortAndBus(options, notice));
     orvane::PortSwitch& portSwitch = *backend;
     const auto port = orvane::withTrace(std::move(backend), options, notice);
     // The port as the panel shares it with the card's timeline; set once the panel exists.
@@ -71,7 +72,7 @@ int main(int argc, char* argv[])
                               [] { return orvane::libGpiodLines("orvane")->list(); },
                               [&](const orvane::PortIoOptions& chosen) {
                                   const auto held = shared->hold();
-                                  portSwitch.use(orvane::openBackend(chosen, notice));
+                                  portSwitch.use(orvane::openPortAndBus(chosen, notice));
                               },
                               options, [&] { return portSwitch.simulated(); }};
     orvane::QtClock clock;

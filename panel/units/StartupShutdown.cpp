@@ -12,6 +12,13 @@ namespace orvane {
 
 namespace {
 constexpr int kAutoHideDelayMs = 60000;
+
+// Whether the chip hangs on the card's parallel lines: one on an I2C bus has nothing there to
+// strobe or clear.
+bool onCardLines(const SynthConfig& config)
+{
+    return chipSpec(chipOf(config)).wire != ChipWire::I2c;
+}
 } // namespace
 
 void StartupShutdown::startUp()
@@ -29,7 +36,8 @@ void StartupShutdown::startUp()
     m_host.restoreMenus();
 
     // The first port access of a run: an update strobe with no band lines yet.
-    m.link().strobeUpdateBand();
+    if (onCardLines(m.config()))
+        m.link().strobeUpdateBand();
     m_host.loadBandTable();
 
     // 0 is what an activated empty record leaves: no band, as stored.
@@ -61,11 +69,13 @@ void StartupShutdown::shutDown()
     }
     // Whatever the other windows do as they close comes before the card's last words.
     m_host.closeAndQuit();
-    // A card without a power line outlives the run: its output is silenced as in standby instead.
-    quietChip(m_model.link().switchesSupply() ? ChipSilence::PowerOff : ChipSilence::Standby,
-              m_model.config(), m_model.link());
+    quietChip(ChipSilence::PowerOff, m_model.config(), m_model.link());
     m_model.link().writeControl(kControlCardOff);
-    m_model.link().writeData(0);
+    // A card without a power line outlives the run: its output is silenced as in standby too.
+    if (!m_model.link().switchesSupply())
+        quietChip(ChipSilence::Standby, m_model.config(), m_model.link());
+    if (onCardLines(m_model.config()))
+        m_model.link().writeData(0);
     m_model.link().close();
 }
 

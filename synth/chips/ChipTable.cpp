@@ -13,6 +13,7 @@ constexpr std::array<float, 1> k9850Clocks{100.0f};
 constexpr std::array<float, 1> k9851Clocks{180.0f};
 constexpr std::array<float, 1> k9833Clocks{25.0f};
 constexpr std::array<float, 1> k9834Clocks{75.0f};
+constexpr std::array<float, 2> kSi5351Clocks{25.0f, 27.0f};
 
 // The AD9833 and AD9834 make a clean sine only below half their master clock (Nyquist); their
 // datasheets give 0 to 12.5 MHz and 0 to 37.5 MHz at the standard clocks.
@@ -25,6 +26,8 @@ constexpr std::array kChips{
              ChipWire::Frames16, ChipQuiet::ResetAndSleep, 0.0, 0.5, true, false},
     ChipSpec{ChipKind::AD9834, "AD9834", "mnuSet9834", "AD9834", k9834Clocks, 28,
              ChipWire::Frames16, ChipQuiet::ResetAndSleep, 0.0, 0.5, true, false},
+    ChipSpec{ChipKind::Si5351A, "Si5351A", "mnuSetSi5351A", "Si5351A", kSi5351Clocks, 0,
+             ChipWire::I2c, ChipQuiet::OutputOff, 8000.0, 0.0, false, false},
 };
 
 bool sameLetters(std::string_view a, std::string_view b)

@@ -13,12 +13,14 @@ namespace orvane {
 enum class ChipWire {
     LoadWord40, // the 40-bit serial load word, W0 first on W_CLK's rising edges, taken at FQ_UD
     Frames16,   // 16-bit frames, MSB first on W_CLK (SCLK) falling edges, framed by FQ_UD (FSYNC)
+    I2c,        // registers on the I2C bus the port offers (the Si5351A's CLK0)
 };
 
 // What the panel's power-on and standby do to the chip while the card's supply stays on.
 enum class ChipQuiet {
     ZeroWord,      // an all-zero word: the output goes to 0 Hz
     ResetAndSleep, // power-on holds the chip in reset; standby and power-off add the sleep bits
+    OutputOff,     // the output is switched off, and on again by the next load
 };
 
 // One chip as the program knows it.
@@ -35,7 +37,8 @@ struct ChipSpec {
     ChipWire wire;
     ChipQuiet quiet;
     // The output it can make: from lowestOutputHz up to (not reaching) highestClockShare times
-    // the master clock. The AD9850/AD9851's limit is their 32-bit word's own.
+    // the master clock. The AD9850/AD9851's limit is their 32-bit word's own; the Si5351A's
+    // are its PLL's and dividers' (synth/si5351), whatever its crystal.
     double lowestOutputHz;
     double highestClockShare;
     bool outputMultiplier; // the Output Mode's X2/X4 scale what the chip makes

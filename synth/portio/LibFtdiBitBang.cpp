@@ -4,6 +4,7 @@
 // is also tested with a recorder.
 
 #include "UsbBitBang.h"
+#include "UsbBusPath.h"
 
 #include <array>
 #include <cstdio>
@@ -22,18 +23,6 @@ namespace {
 // states/s become 3906 baud, 15 624 at the chip, whose divisor 192 gives 15 625 baud exactly on
 // both chips.
 constexpr int kStatesPerBaudGiven = 16 * 4;
-
-std::string busPathOf(libusb_device* device)
-{
-    std::array<std::uint8_t, 8> ports{};
-    const int count = libusb_get_port_numbers(device, ports.data(), static_cast<int>(ports.size()));
-    std::string path = std::to_string(libusb_get_bus_number(device));
-    for (int i = 0; i < count; ++i) {
-        path += i == 0 ? '-' : '.';
-        path += std::to_string(ports[static_cast<std::size_t>(i)]);
-    }
-    return path;
-}
 
 // libusb_open fails the same way for a missing permission and anything else; the device node
 // tells them apart.
@@ -68,7 +57,7 @@ public:
         for (ftdi_device_list* d = m_found; d; d = d->next) {
             libusb_device* device = d->dev;
             UsbAdapter adapter;
-            adapter.busPath = busPathOf(device);
+            adapter.busPath = usbBusPath(device);
             std::array<char, 128> description{};
             std::array<char, 64> serial{};
             if (ftdi_usb_get_strings(m_ftdi, device, nullptr, 0, description.data(),
@@ -90,7 +79,7 @@ public:
         close();
         AdapterStatus status{AdapterFault::NoDevice, {}};
         for (ftdi_device_list* d = m_found; d; d = d->next) {
-            if (busPathOf(d->dev) == adapter.busPath) {
+            if (usbBusPath(d->dev) == adapter.busPath) {
                 status = openDevice(d->dev, outputs, levels, statesPerSecond);
                 break;
             }

@@ -9,6 +9,10 @@
 
 namespace orvane {
 
+namespace si5351 {
+class Si5351Link;
+}
+
 // One write: the port address and the byte.
 struct PortWrite {
     std::uint16_t port;
@@ -41,6 +45,8 @@ public:
     // The chip the program drives from now on. A simulated card becomes that chip; hardware is
     // what it is, and ignores it.
     virtual void fitChip(ChipKind) {}
+    // The Si5351A on the I2C bus the same port options name; none where nothing offers one.
+    virtual si5351::Si5351Link* si5351() { return nullptr; }
 };
 
 // A PC parallel port occupies three addresses: data at its base, status at base + 1 and control

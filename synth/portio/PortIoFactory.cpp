@@ -49,6 +49,36 @@ PinMap pinsFor(const PortIoOptions& options, const PinMap& defaults, int highest
     return defaults;
 }
 
+// An I2C bus in place of the port: the card's parallel lines are not there, and a load meant
+// for them is dropped and said once. There is no supply line either: the panel's power switches
+// the Si5351A's output, and a control write has nothing to do.
+class I2cOnlyPortIo final : public PortIo {
+public:
+    I2cOnlyPortIo(std::string mode, PortNotice notice)
+        : m_mode(std::move(mode)), m_notice(std::move(notice))
+    {
+    }
+    void out32(std::uint16_t port, std::uint8_t) override
+    {
+        m_wentOut = portRegisterOf(port) == PortRegister::Control;
+        if (m_wentOut)
+            return;
+        if (!m_told && m_notice)
+            m_notice("The port " + m_mode +
+                     " is an I2C bus, which carries only the Si5351A: choose it in Program > DDS "
+                     "Chip, or another port for this chip. Nothing was sent.");
+        m_told = true;
+    }
+    bool wentOut() const override { return m_wentOut; }
+    bool switchesSupply() const override { return false; }
+
+private:
+    std::string m_mode;
+    PortNotice m_notice;
+    bool m_told = false;
+    bool m_wentOut = false;
+};
+
 } // namespace
 
 PortIoOptions PortIoOptions::fromEnvironment()
@@ -81,6 +111,11 @@ bool isAdapterMode(const std::string& mode)
     return mode == "ftdi" || mode == "gpio";
 }
 
+bool isI2cMode(const std::string& mode)
+{
+    return mode == "i2c" || mode == "mpsse";
+}
+
 std::unique_ptr<PortIo> openBackend(const PortIoOptions& options, const PortNotice& notice)
 {
     const std::string& mode = options.mode;
@@ -99,6 +134,8 @@ std::unique_ptr<PortIo> openBackend(const PortIoOptions& options, const PortNoti
             libGpiodLines(kGpioConsumer),
             options.device.empty() ? kDefaultGpioChip : options.device,
             pinsFor(options, kGpioDefaultPins, kHighestGpioLine, notice), notice);
+    if (isI2cMode(mode))
+        return std::make_unique<I2cOnlyPortIo>(mode, notice);
     if (mode != "auto" && notice)
         notice("ORVANE_PORTIO=" + mode + " is not one of " + portIoModeList() + "; using auto.");
     if (!options.simulatorFallback)

@@ -10,9 +10,10 @@
 namespace orvane {
 
 // The backend choice both programs make the same way, from ORVANE_PORTIO (auto, ppdev, direct,
-// sim, ftdi, gpio; auto when unset), ORVANE_PORT_DEVICE (the USB adapter's serial number or bus
-// path, or the GPIO chip), ORVANE_PORT_PINS (the pin map's text form) and ORVANE_PORT_TRACE (a
-// file that receives a trace of every write; a name ending in .vcd gets a Value Change Dump).
+// sim, ftdi, gpio, and i2c and mpsse for the Si5351A's I2C bus; auto when unset),
+// ORVANE_PORT_DEVICE (the USB adapter's serial number or bus path, or the GPIO chip),
+// ORVANE_PORT_PINS (the pin map's text form) and ORVANE_PORT_TRACE (a file that receives a trace of
+// every write; a name ending in .vcd gets a Value Change Dump).
 struct PortIoOptions {
     std::string mode = "auto";
     std::string device;
@@ -26,12 +27,15 @@ struct PortIoOptions {
 };
 
 // The modes ORVANE_PORTIO and --port-io accept, the default first.
-inline constexpr const char* kPortIoModes[] = {"auto", "ppdev", "direct", "sim", "ftdi", "gpio"};
+inline constexpr const char* kPortIoModes[] = {"auto", "ppdev", "direct", "sim",
+                                               "ftdi", "gpio",  "i2c",    "mpsse"};
 bool isPortIoMode(const std::string& mode);
-// "auto, ppdev, direct, sim, ftdi, gpio", for messages.
+// "auto, ppdev, direct, sim, ftdi, gpio, i2c, mpsse", for messages.
 std::string portIoModeList();
 // ftdi and gpio: one card hangs on a USB adapter or a GPIO chip, whatever the port address.
 bool isAdapterMode(const std::string& mode);
+// i2c and mpsse: the Si5351A on an I2C bus, which has none of the card's parallel lines.
+bool isI2cMode(const std::string& mode);
 
 // The backend alone, and the backend behind the trace the options ask for.
 std::unique_ptr<PortIo> openBackend(const PortIoOptions& options, const PortNotice& notice);
@@ -54,6 +58,7 @@ public:
     bool switchesSupply() const override { return m_backend->switchesSupply(); }
     void flush() override { m_backend->flush(); }
     void fitChip(ChipKind chip) override;
+    si5351::Si5351Link* si5351() override { return m_backend->si5351(); }
 
 private:
     std::unique_ptr<PortIo> m_backend;

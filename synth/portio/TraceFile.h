@@ -59,6 +59,7 @@ public:
     bool simulated() const final { return m_inner->simulated(); }
     bool switchesSupply() const final { return m_inner->switchesSupply(); }
     void fitChip(ChipKind chip) final { m_inner->fitChip(chip); }
+    si5351::Si5351Link* si5351() final { return m_inner->si5351(); }
 
 protected:
     TraceTee(std::unique_ptr<PortIo> inner, const std::string& path, TraceFile::Mode mode,

@@ -542,6 +542,28 @@ TEST_P(OverDevice, TrellinSwitchesTheCardOff)
 
 INSTANTIATE_TEST_SUITE_P(Wire, OverDevice, kKinds);
 
+// An Si5351A on an I2C bus: Trellin switches its output off, and says so when nothing answers.
+class OverI2cBus : public Wire, public testing::WithParamInterface<std::string> {
+protected:
+    std::string kind() const override { return GetParam(); }
+};
+
+TEST_P(OverI2cBus, TrellinSwitchesTheOutputOffOrSaysItMayStillBeOn)
+{
+    Program trellin(SCRIPTS_EMULATE, environment(), emulated("", TRELLIN_BINARY));
+    EXPECT_EQ(trellin.wait(), 0) << trellin.output();
+    EXPECT_EQ(trellin.output(), "");
+    EXPECT_EQ(texts(readEvents(log)), std::vector<std::string>{});
+
+    Program refused(SCRIPTS_EMULATE, environment(), emulated("nack", TRELLIN_BINARY));
+    EXPECT_EQ(refused.wait(), 1) << refused.output();
+    EXPECT_THAT(refused.standardError(), HasSubstr("Nothing answers at I2C address 0x60"));
+    EXPECT_THAT(refused.standardError(), HasSubstr("the Si5351A's output may still be on"));
+    EXPECT_THAT(texts(readEvents(log)), testing::Contains("fault no acknowledge at 0x60"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wire, OverI2cBus, testing::Values("i2c", "mpsse"));
+
 // A pin map without a line every load needs is refused by name and the default wiring used, so
 // the card on that wiring is tuned; one without a power line is taken with a warning, and
 // Trellin, which has nothing else to do, fails.

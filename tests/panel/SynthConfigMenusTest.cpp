@@ -246,7 +246,8 @@ TEST_F(SynthConfigMenusTest, EachChipIsOfferedWithItsStandardClock)
     for (QAction* chip : chips)
         names << chip->objectName() + "=" + chip->text();
     EXPECT_EQ(names.join(", ").toStdString(),
-              "mnuSet9850=AD9850, mnuSet9851=AD9851, mnuSet9833=AD9833, mnuSet9834=AD9834");
+              "mnuSet9850=AD9850, mnuSet9851=AD9851, mnuSet9833=AD9833, mnuSet9834=AD9834, "
+              "mnuSetSi5351A=Si5351A");
     for (const ChipSpec& chip : chipTable()) {
         SCOPED_TRACE(chip.menuName);
         panel.item(std::string(chip.itemName).c_str())->trigger();

@@ -48,6 +48,10 @@ Fault faultAsked()
         return Fault::NoPermission;
     if (kind == "unplug")
         return Fault::Unplug;
+    if (kind == "nack")
+        return Fault::Nack;
+    if (kind == "buslow")
+        return Fault::BusHeldLow;
     return Fault::None;
 }
 
@@ -126,7 +130,11 @@ void DeviceFaults::tellOnce(const std::string& event)
 
 Picoseconds now()
 {
-    return monotonic() - epoch();
+    // The epoch first: without ORVANE_EMULATE_EPOCH_NS it is taken at this first call, and a
+    // clock read before it would put the first event before the epoch, where an unplugged
+    // device would never be seen to come back.
+    const Picoseconds start = epoch();
+    return monotonic() - start;
 }
 
 void record(Picoseconds at, const std::string& event)

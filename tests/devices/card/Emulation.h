@@ -14,9 +14,10 @@
 
 namespace orvane::devices {
 
-enum class Fault { None, NoDevice, Busy, NoPermission, Unplug };
+enum class Fault { None, NoDevice, Busy, NoPermission, Unplug, Nack, BusHeldLow };
 
-// ORVANE_EMULATE_FAULT: nodevice, busy, nopermission or unplug; anything else is none.
+// ORVANE_EMULATE_FAULT: nodevice, busy, nopermission, unplug, and for an I2C device nack (nothing
+// answers at its address) and buslow (a line held low); anything else is none.
 Fault faultAsked();
 
 // ORVANE_EMULATE_PINS, in the program's pin-map text, read over `asBuilt` (how a card is wired

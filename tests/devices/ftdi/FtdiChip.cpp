@@ -2,6 +2,7 @@
 #include "FtdiChip.h"
 
 #include "tests/devices/card/Emulation.h"
+#include "tests/devices/si5351/I2cTarget.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -138,6 +139,11 @@ int FtdiChip::control(std::uint8_t requestType, std::uint8_t request, std::uint1
 
 int FtdiChip::bulkOut(const unsigned char* data, int length)
 {
+    if (m_mode == static_cast<std::uint8_t>(Mode::Mpsse)) {
+        m_commands.insert(m_commands.end(), data, data + length);
+        runMpsse(std::max(now() + m_model.packetTime, m_mpsseDone));
+        return length;
+    }
     const bool bitBang = m_mode == static_cast<std::uint8_t>(Mode::AsyncBitBang) ||
                          m_mode == static_cast<std::uint8_t>(Mode::SyncBitBang);
     if (!bitBang) {
@@ -182,6 +188,18 @@ int FtdiChip::bulkIn(unsigned char* data, int length)
         return 0;
     data[0] = 0x01;
     data[1] = 0x60;
+    if (m_mode == static_cast<std::uint8_t>(Mode::Mpsse)) {
+        // What the commands read comes back once they have run.
+        if (!m_mpsseIn.empty()) {
+            const Picoseconds wait = m_mpsseDone - now();
+            if (wait > 0)
+                std::this_thread::sleep_for(std::chrono::nanoseconds(wait / 1000));
+        }
+        const int size = std::min(length - 2, static_cast<int>(m_mpsseIn.size()));
+        std::copy_n(m_mpsseIn.begin(), size, data + 2);
+        m_mpsseIn.erase(m_mpsseIn.begin(), m_mpsseIn.begin() + size);
+        return size + 2;
+    }
     const int size = std::min(length - 2, m_readBack);
     std::fill_n(data + 2, size, pins());
     m_readBack -= size;
@@ -191,6 +209,178 @@ int FtdiChip::bulkIn(unsigned char* data, int length)
 void FtdiChip::unplug(Picoseconds at)
 {
     m_card.set(at, 0, 0);
+}
+
+} // namespace orvane::devices
+
+namespace orvane::devices {
+
+namespace {
+// The MPSSE commands the I2C master uses (FTDI AN_108).
+enum Mpsse : std::uint8_t {
+    SetLowByte = 0x80,
+    ReadLowByte = 0x81,
+    SetHighByte = 0x82,
+    ReadHighByte = 0x83,
+    LoopbackOn = 0x84,
+    LoopbackOff = 0x85,
+    SetDivisor = 0x86,
+    SendImmediate = 0x87,
+    DivideBy5Off = 0x8a,
+    DivideBy5On = 0x8b,
+    ThreePhaseOn = 0x8c,
+    ThreePhaseOff = 0x8d,
+    AdaptiveOn = 0x96,
+    AdaptiveOff = 0x97,
+    DriveZero = 0x9e,
+    BadCommand = 0xfa,
+};
+// The fields of a shift command's opcode used here.
+constexpr std::uint8_t kShiftBits = 0x02;
+constexpr std::uint8_t kShiftWrite = 0x10;
+constexpr std::uint8_t kShiftRead = 0x20;
+constexpr std::uint8_t kShiftLsbFirst = 0x08;
+constexpr std::uint8_t kScl = 0x01;
+constexpr std::uint8_t kSdaOut = 0x02;
+constexpr std::uint8_t kSdaIn = 0x04;
+
+bool isShift(std::uint8_t op)
+{
+    return (op & 0xc0) == 0 && (op & (kShiftWrite | kShiftRead)) != 0;
+}
+} // namespace
+
+Picoseconds FtdiChip::halfClock() const
+{
+    // The clock runs at base / ((1 + divisor) * 2): half a period is (1 + divisor) / base.
+    const double base = m_divideBy5 ? 12e6 : 60e6;
+    return static_cast<Picoseconds>((1.0 + m_clockDivisor) / base * 1e12);
+}
+
+std::size_t FtdiChip::mpsseCommandSize() const
+{
+    if (m_commands.empty())
+        return 0;
+    const std::uint8_t op = m_commands[0];
+    std::size_t size = 1;
+    if (isShift(op)) {
+        if (op & kShiftBits)
+            size = (op & kShiftWrite) ? 3 : 2;
+        else if (m_commands.size() >= 3)
+            size = 3 + ((op & kShiftWrite) ? (m_commands[1] | (m_commands[2] << 8)) + 1u : 0u);
+        else
+            return 0;
+    } else if (op == SetLowByte || op == SetHighByte || op == SetDivisor || op == DriveZero) {
+        size = 3;
+    }
+    return m_commands.size() >= size ? size : 0;
+}
+
+std::uint8_t FtdiChip::readLowByte() const
+{
+    // Outputs read back their own level; AD2 reads SDA as the bus has it.
+    std::uint8_t pins = static_cast<std::uint8_t>((m_lowValue & m_lowDirection) | ~m_lowDirection);
+    if (m_i2c) {
+        pins = static_cast<std::uint8_t>(pins & ~(kScl | kSdaIn));
+        pins |= (m_i2c->scl() ? kScl : 0) | (m_i2c->sda() ? kSdaIn : 0);
+    }
+    return pins;
+}
+
+void FtdiChip::driveLowByte(Picoseconds at)
+{
+    if (!m_i2c)
+        return;
+    // A pin is low only where it is an output at 0; an output at 1 is released with drive-zero
+    // on, and high either way on a bus with pull-ups.
+    const auto level = [&](std::uint8_t pin) {
+        return !(m_lowDirection & pin) || (m_lowValue & pin);
+    };
+    m_i2c->set(at, level(kScl), level(kSdaOut));
+}
+
+bool FtdiChip::clockBit(Picoseconds& at, std::optional<bool> out)
+{
+    const Picoseconds half = halfClock();
+    if (out)
+        m_lowValue =
+            static_cast<std::uint8_t>(*out ? (m_lowValue | kSdaOut) : (m_lowValue & ~kSdaOut));
+    driveLowByte(at);
+    if (m_threePhase)
+        at += half; // data held a half period before the clock rises
+    m_lowValue |= kScl;
+    driveLowByte(at);
+    const bool in = (readLowByte() & kSdaIn) != 0;
+    at += half;
+    m_lowValue = static_cast<std::uint8_t>(m_lowValue & ~kScl);
+    driveLowByte(at);
+    at += half;
+    return in;
+}
+
+void FtdiChip::runMpsse(Picoseconds start)
+{
+    Picoseconds at = start;
+    for (std::size_t size; (size = mpsseCommandSize()) != 0;) {
+        const std::uint8_t* c = m_commands.data();
+        const std::uint8_t op = c[0];
+        if (isShift(op)) {
+            const bool bits = op & kShiftBits;
+            const int count = bits ? c[1] + 1 : (c[1] | (c[2] << 8)) + 1;
+            const int bitCount = bits ? count : 8 * count;
+            const std::uint8_t* out = (op & kShiftWrite) ? c + (bits ? 2 : 3) : nullptr;
+            std::uint8_t in = 0;
+            for (int i = 0; i < bitCount; ++i) {
+                const int byte = i / 8;
+                const int bit = (op & kShiftLsbFirst) ? i % 8 : 7 - i % 8;
+                std::optional<bool> level;
+                if (out)
+                    level = ((out[byte] >> bit) & 1) != 0;
+                const bool read = clockBit(at, level);
+                in = static_cast<std::uint8_t>((op & kShiftLsbFirst) ? (in >> 1) | (read ? 0x80 : 0)
+                                                                     : (in << 1) | (read ? 1 : 0));
+                if ((op & kShiftRead) && (i % 8 == 7 || i == bitCount - 1)) {
+                    m_mpsseIn.push_back(in);
+                    in = 0;
+                }
+            }
+        } else {
+            switch (op) {
+            case SetLowByte:
+                // A pin-setting command is taken to hold the pins for half a clock period before
+                // the next command runs: the repeats a master makes to stretch START and STOP
+                // count as the clock setting says.
+                m_lowValue = c[1];
+                m_lowDirection = c[2];
+                driveLowByte(at);
+                at += halfClock();
+                break;
+            case SetHighByte: at += halfClock(); break;
+            case ReadLowByte: m_mpsseIn.push_back(readLowByte()); break;
+            case ReadHighByte: m_mpsseIn.push_back(0xff); break;
+            case SetDivisor: m_clockDivisor = static_cast<std::uint16_t>(c[1] | (c[2] << 8)); break;
+            case DivideBy5Off: m_divideBy5 = false; break;
+            case DivideBy5On: m_divideBy5 = true; break;
+            case ThreePhaseOn: m_threePhase = true; break;
+            case ThreePhaseOff: m_threePhase = false; break;
+            case DriveZero: // open drain: on a bus with pull-ups the levels are the same
+            case LoopbackOn:
+            case LoopbackOff:
+            case SendImmediate:
+            case AdaptiveOn:
+            case AdaptiveOff: break;
+            default:
+                // The MPSSE answers a command it does not know with 0xFA and the command.
+                m_mpsseIn.push_back(BadCommand);
+                m_mpsseIn.push_back(op);
+                break;
+            }
+        }
+        m_commands.erase(m_commands.begin(),
+                         m_commands.begin() + static_cast<std::ptrdiff_t>(size));
+    }
+    m_mpsseDone = at;
+    m_wireFree = at;
 }
 
 } // namespace orvane::devices

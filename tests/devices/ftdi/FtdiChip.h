@@ -5,9 +5,13 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace orvane::devices {
+
+class I2cTarget;
 
 // The two adapters the program supports, as their datasheets describe them.
 struct FtdiModel {
@@ -48,6 +52,8 @@ public:
     int bulkIn(unsigned char* data, int length);
     // The chip lost its supply: every pin floats, and the card sees its pull-downs.
     void unplug(Picoseconds at);
+    // An I2C device on AD0 (SCL) and AD1 tied to AD2 (SDA), which the MPSSE drives.
+    void attachI2c(I2cTarget* target) { m_i2c = target; }
 
     const FtdiModel& model() const { return m_model; }
     double statesPerSecond() const { return 16.0 * m_baud; }
@@ -55,7 +61,22 @@ public:
     Picoseconds wireFree() const { return m_wireFree; }
 
 private:
-    enum class Mode : std::uint8_t { Uart = 0x00, AsyncBitBang = 0x01, SyncBitBang = 0x04 };
+    enum class Mode : std::uint8_t {
+        Uart = 0x00,
+        AsyncBitBang = 0x01,
+        Mpsse = 0x02,
+        SyncBitBang = 0x04
+    };
+    // The MPSSE's commands, as many as have arrived whole; the rest waits for the next write.
+    void runMpsse(Picoseconds start);
+    // How many bytes the command at the front needs, 0 while not all of them are here.
+    std::size_t mpsseCommandSize() const;
+    // ADBUS0..7 as the MPSSE leaves them, and the I2C lines they make.
+    void driveLowByte(Picoseconds at);
+    std::uint8_t readLowByte() const;
+    Picoseconds halfClock() const;
+    // One bit of a shift command: out on AD1 (when writing), SCL high, SDA read from AD2.
+    bool clockBit(Picoseconds& at, std::optional<bool> out);
     void drive(Picoseconds at);
     // The levels of the eight pins, and which of them the chip drives (inputs float).
     std::uint8_t pins() const;
@@ -74,6 +95,16 @@ private:
     Picoseconds m_wireFree = 0;
     // When each byte still in the transmit buffer leaves it for the pins.
     std::deque<Picoseconds> m_buffered;
+
+    I2cTarget* m_i2c = nullptr;
+    std::vector<std::uint8_t> m_commands;
+    std::deque<std::uint8_t> m_mpsseIn; // read back, waiting for a bulk read
+    Picoseconds m_mpsseDone = 0;        // when the commands sent so far have run
+    std::uint8_t m_lowValue = 0;
+    std::uint8_t m_lowDirection = 0;
+    bool m_divideBy5 = true;
+    bool m_threePhase = false;
+    std::uint16_t m_clockDivisor = 0;
 };
 
 } // namespace orvane::devices

@@ -9,10 +9,15 @@
 // ORVANE_EMULATE_FAULT: nodevice (no adapter on the bus), busy (another program holds its
 // interface), nopermission (its device node is not ours), unplug (it goes away at its 8th bulk
 // write after being opened, and comes back half a second later).
+//
+// With ORVANE_EMULATE_CHIP=Si5351A the first adapter (an FT232H unless the list says otherwise)
+// carries an Si5351A module on its I2C lines instead of the card: SCL on AD0, SDA on AD1 and AD2
+// tied together; nack and buslow are its faults too.
 
 #include "BusScans.h"
 #include "FtdiChip.h"
 #include "tests/devices/card/Emulation.h"
+#include "tests/devices/si5351/I2cTarget.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -44,7 +49,12 @@ struct Bus {
         : faults("fault no adapter on the bus"), card(toTheLog(), {}, referenceAsked(), chipAsked())
     {
         const char* listed = std::getenv("ORVANE_EMULATE_ADAPTERS");
-        std::string text = listed && *listed ? listed : "ft232r:OV232R01";
+        const char* chip = std::getenv("ORVANE_EMULATE_CHIP");
+        if (chip && std::string(chip) == "Si5351A")
+            module = std::make_unique<Si5351Device>();
+        std::string text = listed && *listed ? listed
+                           : module          ? "ft232h:OV232H01"
+                                             : "ft232r:OV232R01";
         int port = 1;
         for (std::size_t start = 0; start <= text.size();) {
             const std::size_t end = std::min(text.find(',', start), text.size());
@@ -71,6 +81,12 @@ struct Bus {
         socket.chip =
             std::make_unique<FtdiChip>(*socket.model, &socket == &sockets.front() ? card : spare,
                                        wiring(kAsBuilt, kHighestUsbPin));
+        if (module && &socket == &sockets.front()) {
+            // Plugged in again, the module starts from its power-up registers.
+            module->powerUp();
+            i2c = std::make_unique<I2cTarget>(*module);
+            socket.chip->attachI2c(i2c.get());
+        }
     }
 
     // Only the first adapter is ever unplugged.
@@ -88,6 +104,8 @@ struct Bus {
     DeviceFaults faults;
     CardDecoder card;
     CardDecoder spare{[](Picoseconds, const std::string&) {}};
+    std::unique_ptr<Si5351Device> module;
+    std::unique_ptr<I2cTarget> i2c;
     std::vector<Socket> sockets;
     int scans = 0;
 };
