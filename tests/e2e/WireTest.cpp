@@ -119,7 +119,7 @@ protected:
         return variables;
     }
 
-    // The kind of device: ftdi, gpio or ppdev.
+    // The kind of device: ftdi, gpio, ppdev, i2c or mpsse.
     virtual std::string kind() const = 0;
     // The chip on the emulated card.
     virtual std::string chip() const { return "AD9850"; }
@@ -546,6 +546,7 @@ INSTANTIATE_TEST_SUITE_P(Wire, OverDevice, kKinds);
 class OverI2cBus : public Wire, public testing::WithParamInterface<std::string> {
 protected:
     std::string kind() const override { return GetParam(); }
+    std::string chip() const override { return "Si5351A"; }
 };
 
 TEST_P(OverI2cBus, TrellinSwitchesTheOutputOffOrSaysItMayStillBeOn)

@@ -2,6 +2,7 @@
 #include "PanelFixture.h"
 #include "panel/menus/ChoiceMenu.h"
 #include "panel/units/ScanUnit.h"
+#include "panel/units/TimelineSeries.h"
 
 #include <QAction>
 #include <QLabel>
@@ -163,6 +164,9 @@ TEST_F(Scan, ABandWithoutOccupiedCellsShowsNothingUntilTheBandChanges)
     p().bandMenus().loadItem(1)->trigger(); // the Band menu stays usable during a scan
     takeWrites();
     clock.advance(ScanUnit::kEmptyBandRecheckMs);
+    // The card takes the cell at once; the window learns of it at its own pace.
+    clock.advance(static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(TimelineSeries::kFollow).count()));
     EXPECT_EQ(label(), "Mem 001");
     EXPECT_EQ(sentHz(), 7010000);
 }

@@ -108,6 +108,7 @@ TEST(HelpForm, ManualHasItsSectionsInOrderWithTheirColoursReadableLightAndDark)
         {"M>V KEY", Heading::Red},
         {"V>M KEY", Heading::Red},
         {"KEYBOARD AND MOUSE WHEEL", Heading::Red},
+        {"TUNING KNOBS", Heading::Red},
         {"REMOTE CONTROL", Heading::Red},
         {"THE SETTINGS FILE", Heading::Red},
         {"ADDITIONAL HELP", Heading::Red},
